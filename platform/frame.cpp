@@ -1,0 +1,66 @@
+// Frame composition, colour conversion and PNG output.
+#include "platform/frame.h"
+
+#include <cstdio>
+#include <cstring>
+#include <png.h>
+
+void composeFrame(const PlatformFrame& frame, uint8_t out[PLATFORM_DISPLAY_HEIGHT][PLATFORM_DISPLAY_WIDTH])
+{
+    const int split = frame.splitLine < 0 ? 0 : frame.splitLine > 240 ? 240 : frame.splitLine;
+    for (int d = 0; d < PLATFORM_DISPLAY_HEIGHT; ++d) {
+        const bool view = d < split;
+        const int row = view ? frame.viewY + d : d - split;
+        const int column = view ? frame.viewX : 0;
+        // The VGA wrapped round its memory; the game never shows anything outside
+        // the virtual screen, so the rows beyond it simply stay black.
+        if (row < 0 || row >= PLATFORM_SCREEN_HEIGHT || column < 0 || column > PLATFORM_SCREEN_WIDTH - 320) {
+            std::memset(out[d], 0, PLATFORM_DISPLAY_WIDTH);
+            continue;
+        }
+        std::memcpy(out[d], frame.screen + row * PLATFORM_SCREEN_WIDTH + column, PLATFORM_DISPLAY_WIDTH);
+    }
+}
+
+void frameToRgb(const PlatformFrame& frame, uint8_t* rgb)
+{
+    static uint8_t indices[PLATFORM_DISPLAY_HEIGHT][PLATFORM_DISPLAY_WIDTH];
+    composeFrame(frame, indices);
+    for (int y = 0; y < PLATFORM_DISPLAY_HEIGHT; ++y)
+        for (int x = 0; x < PLATFORM_DISPLAY_WIDTH; ++x) {
+            const uint8_t* entry = frame.palette + 3 * indices[y][x];
+            for (int c = 0; c < 3; ++c)
+                *rgb++ = expandColour(entry[c]);
+        }
+}
+
+bool writePng(const std::string& path, const uint8_t* rgb, int width, int height)
+{
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    bool ok = png && info;
+    if (ok && setjmp(png_jmpbuf(png)))
+        ok = false;
+    else if (ok) {
+        png_init_io(png, file);
+        png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB,
+                     PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_write_info(png, info);
+        for (int y = 0; y < height; ++y)
+            png_write_row(png, rgb + size_t(y) * width * 3);
+        png_write_end(png, nullptr);
+    }
+    png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr);
+    return std::fclose(file) == 0 && ok;
+}
+
+uint64_t hashBytes(const uint8_t* data, size_t size)
+{
+    uint64_t hash = 1469598103934665603ull;
+    for (size_t i = 0; i < size; ++i)
+        hash = (hash ^ data[i]) * 1099511628211ull;
+    return hash;
+}

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs what building, playing and testing BRISKEL needs on Debian 12, and only
+# what is missing. Runs apt-get as root, or through sudo.
+set -euo pipefail
+
+packages=(
+  g++ cmake ninja-build pkg-config
+  libsdl2-dev libadplug-dev libpng-dev
+  libgtest-dev
+  xvfb xauth
+)
+[ "${1:-}" = "--play" ] && packages=(g++ cmake ninja-build pkg-config libsdl2-dev libadplug-dev libpng-dev)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "setup: installing ${missing[*]}"
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

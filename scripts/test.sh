@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test twice: in a normal (Release) build and in a
+# build with the address and undefined-behaviour sanitizers. Warnings are errors.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+bash scripts/setup.sh
+jobs=$(nproc)
+for preset in release asan; do
+  echo "== $preset"
+  cmake --preset "$preset" -DBRISKEL_TESTS=ON -DBRISKEL_WERROR=ON >/dev/null
+  cmake --build --preset "$preset" -j "$jobs"
+  ctest --preset "$preset" -j "$jobs"
+done
