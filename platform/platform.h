@@ -35,6 +35,15 @@ uint32_t platformTicks();
 // never by more than about one second of ticks.
 void platformSetTickHandler(void (*tick)());
 
+// Ends the program with `status`, from anywhere (the game's last step, or its
+// handler for a closed window). Does not return.
+[[noreturn]] void platformExit(int status);
+
+// The game's answer to the player closing the window: the platform calls `handler`
+// from inside platformIdle() when that happens; the handler ends with platformExit.
+// Without a handler a closed window ends the program at once.
+void platformSetQuitHandler(void (*handler)());
+
 // ---------------------------------------------------------------------------
 // Display
 

@@ -1,48 +1,68 @@
-// Start-up, main flow and shutdown.
+// Start-up and the main flow.
 #include "shell/shell.h"
 
 #include "display/box.h"
 #include "display/palette.h"
 #include "display/video.h"
+#include "input/devices.h"
+#include "input/input.h"
 #include "platform/platform.h"
 #include "sound/timer.h"
 
-void resetProgramState()
-{
-    resetTimer();
-    resetVideo();
-    resetPalette();
-    resetWindowSlot();
-}
+ShellState shell;
+
+const char* const COPYRIGHT_NOTICE = "Copyright (C) 1995, 1996 by the BRISKEL team";
 
 namespace {
 
-// Until the title and the menus exist: show the frame pieces and a window, and
-// wait for a key.
-void showFoundationScreen()
+// The text mode a DOS session starts in; nothing but the exit reads it.
+constexpr uint8_t TEXT_MODE = 3;
+
+void print(const char* line)
 {
-    drawBox(nullptr, 96, BOX_FILL, 0, 40, 640, 400);
-    drawBox(nullptr, 0, BOX_PANEL, 20, 60, 300, 220);
-    openWindow(100, 60, 180, 260);
-    showWindow();
-    slideStatusBar(false);
-    while (!platformKeyWaiting())
-        platformIdle("showFoundationScreen");
-    closeWindow();
+    platformPrint(line);
+    platformPrint("\n");
+}
+
+void closedWindow()
+{
+    leaveProgram(false);
 }
 
 } // namespace
 
+void resetProgramState()
+{
+    shell = ShellState{};
+    resetTimer();
+    resetVideo();
+    resetPalette();
+    resetWindowSlot();
+    resetInput();
+    resetDevices();
+}
+
 int briskelMain()
 {
     resetProgramState();
+    shell.startVideoMode = TEXT_MODE;
     if (!setVideoMode(0x13)) {
-        platformPrint("\nSorry, BRISKEL requires a VGA card. \n\n");
+        print("\nSorry, BRISKEL requires a VGA card. \n");
         return 0;
     }
-    setVideoMode(3);
-    platformPrint("\nBRISKEL - Search for the Quolvites\n");
-    platformPrint("\nVGA video detected ...\n");
+    setVideoMode(shell.startVideoMode);
+    print("\nBRISKEL - Search for the Quolvites");
+    print(COPYRIGHT_NOTICE);
+    print("\nVGA video detected ...");
+
+    devices.mousePresent = resetMouseDriver();
+    if (devices.mousePresent)
+        print("Mouse driver detected ...");
+    // Ctrl-C and Ctrl-Break reach the desktop program only as keys: nothing to ignore.
+
+    calibrateJoystick();
+    if (devices.joystickPresent)
+        print("Joystick detected ...");
 
     setGameVideoMode();
     loadPalette();
@@ -51,11 +71,11 @@ int briskelMain()
     video.viewY = video.viewTargetY = 40;
     setDisplayStart(160 * 40 + 0 / 4);
     installTimer();
+    platformSetQuitHandler(closedWindow);
 
-    showFoundationScreen();
+    showTitleScreen();
+    setKeyRepeat(1, 9);
+    flushInput();
 
-    setVideoMode(3);
-    waitTicks(2);
-    removeTimer();
-    return 0;
+    shutdown();
 }

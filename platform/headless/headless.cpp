@@ -11,9 +11,12 @@ namespace headless {
 namespace {
 
 struct Stopped {};
+struct Exited {
+    int status;
+};
 
 struct ScriptEvent {
-    enum Kind { KEY_BYTES, MOUSE_MOTION, MOUSE_BUTTONS, JOYSTICK, JOYSTICK_GONE, CHECK } kind;
+    enum Kind { KEY_BYTES, MOUSE_MOTION, MOUSE_BUTTONS, JOYSTICK, JOYSTICK_GONE, CLOSE_WINDOW, CHECK } kind;
     uint32_t tick;  // in ticks since reset
     int a = 0, b = 0, c = 0;
     std::function<void()> check;
@@ -27,6 +30,7 @@ struct Machine {
     uint32_t ticksRun = 0;
     void (*tickHandler)() = nullptr;
     void (*frameSource)(PlatformFrame&) = nullptr;
+    void (*quitHandler)() = nullptr;
     bool displayOpen = false;
     bool soundOpen = false;
     const char* lastWait = "start";
@@ -90,6 +94,10 @@ void deliver(const ScriptEvent& event)
     case ScriptEvent::JOYSTICK_GONE:
         machine.joystickConnected = false;
         break;
+    case ScriptEvent::CLOSE_WINDOW:
+        if (machine.quitHandler)
+            machine.quitHandler();
+        throw Exited{0};
     case ScriptEvent::CHECK:
         event.check();
         break;
@@ -141,6 +149,7 @@ void joystick(uint32_t tick, int countX, int countY, int buttons)
 }
 
 void joystickGone(uint32_t tick) { addEvent({ScriptEvent::JOYSTICK_GONE, tick}); }
+void closeWindow(uint32_t tick) { addEvent({ScriptEvent::CLOSE_WINDOW, tick}); }
 
 void at(uint32_t tick, std::function<void()> check)
 {
@@ -151,13 +160,17 @@ void at(uint32_t tick, std::function<void()> check)
 
 void stop() { throw Stopped{}; }
 
-void run(const std::function<void()>& program)
+int run(const std::function<int()>& program)
 {
+    int status = -1;
     try {
-        program();
+        status = program();
     } catch (const Stopped&) {
+    } catch (const Exited& exited) {
+        status = exited.status;
     }
     machine.tickHandler = nullptr;
+    return status;
 }
 
 uint32_t ticks() { return machine.options.startTicks + machine.ticksRun; }
@@ -227,6 +240,8 @@ uint32_t platformTicks()
 }
 
 void platformSetTickHandler(void (*tick)()) { machine.tickHandler = tick; }
+void platformExit(int status) { throw headless::Exited{status}; }
+void platformSetQuitHandler(void (*handler)()) { machine.quitHandler = handler; }
 
 bool platformOpenDisplay()
 {

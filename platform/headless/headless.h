@@ -42,6 +42,7 @@ void mouseMotion(uint32_t tick, int mickeysX, int mickeysY);
 void mouseButtons(uint32_t tick, int buttons);   // 1 left, 2 right; held until changed
 void joystick(uint32_t tick, int countX, int countY, int buttons);  // connected
 void joystickGone(uint32_t tick);
+void closeWindow(uint32_t tick);  // the player closes the window
 
 // Runs `check` inside platformIdle() once tick t has run: a test's look at the
 // program in the middle of a screen. `check` may call stop().
@@ -50,9 +51,10 @@ void at(uint32_t tick, std::function<void()> check);
 // Ends the run from inside a check: unwinds the program back to run().
 [[noreturn]] void stop();
 
-// Runs `program` (normally the game's entry) until it returns or a check stops it.
-// Throws Hang when the watchdog fires.
-void run(const std::function<void()>& program);
+// Runs `program` (normally the game's entry) until it returns, calls platformExit
+// or a check stops it, and gives the exit status (-1 when stopped). Throws Hang
+// when the watchdog fires.
+int run(const std::function<int()>& program);
 
 // Captures.
 uint32_t ticks();                          // the time base now

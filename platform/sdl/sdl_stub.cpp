@@ -1,5 +1,6 @@
 // Placeholder desktop platform: no display yet.
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <thread>
 
@@ -19,6 +20,8 @@ void platformIdle(const char*)
 }
 uint32_t platformTicks() { return tickCount; }
 void platformSetTickHandler(void (*tick)()) { tickHandler = tick; }
+void platformExit(int status) { std::exit(status); }
+void platformSetQuitHandler(void (*)()) {}
 bool platformOpenDisplay() { return false; }
 void platformCloseDisplay() {}
 void platformSetFrameSource(void (*)(PlatformFrame&)) {}
