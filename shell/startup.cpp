@@ -4,8 +4,10 @@
 #include "display/box.h"
 #include "display/palette.h"
 #include "display/video.h"
+#include "game/best_records.h"
 #include "input/devices.h"
 #include "input/input.h"
+#include "menus/high_scores_table.h"
 #include "platform/platform.h"
 #include "sound/timer.h"
 
@@ -40,6 +42,8 @@ void resetProgramState()
     resetWindowSlot();
     resetInput();
     resetDevices();
+    resetBestRecords();
+    resetHighScores();
 }
 
 int briskelMain()
