@@ -4,6 +4,9 @@
 #include "display/box.h"
 #include "display/palette.h"
 #include "display/video.h"
+#include "game/game_record.h"
+#include "game/random.h"
+#include "input/input.h"
 #include "platform/platform.h"
 #include "sound/timer.h"
 
@@ -13,6 +16,9 @@ void resetProgramState()
     resetVideo();
     resetPalette();
     resetWindowSlot();
+    resetGame();
+    resetRandom();
+    resetInput();
 }
 
 namespace {
