@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "display/pictures.h"
 #include "game/game_record.h"
 #include "game/tiles.h"
 
@@ -50,7 +51,8 @@ bool parseTile(std::string_view tile, uint16_t& code)
             if (!isDigit(ch))
                 return false;
             value = value * 10 + uint32_t(ch - '0');
-            if (value > CELL_TILE_MASK)
+            // Every code must have a picture to be drawn with.
+            if (value >= TILE_IMAGES)
                 return false;
         }
         code = uint16_t(value);

@@ -6,7 +6,7 @@
 // a comment to the end of the line; lines with no token are skipped.
 //
 // A token is an optional '@' (the ball's square), a tile, and optional flags:
-//   .  floor 0            17  any tile code, in decimal (0 to 16383)
+//   .  floor 0            17  any code that has a picture, in decimal (0 to 104)
 //   _  hole site (11)     O   hole (41)
 //   g0..g5  gems 30-35: ruby, emerald, topaz, sapphire, amethyst, blue topaz
 //   D  disposal unit      T   teleporter

@@ -89,6 +89,16 @@ int chooseBallDestination(int n, int e)
     return d;
 }
 
+// A push notes only the coordinate it changed: the row for up and down, the column
+// for left and right. completePending fills in the other once the ball has arrived.
+void notePending(int16_t& row, int16_t& col, int16_t r2, int16_t c2, bool vertical)
+{
+    if (vertical)
+        row = r2;
+    else
+        col = c2;
+}
+
 // Completes a pending square whose other coordinate the push left 0: the package
 // moved along one axis only, so that coordinate is the ball's.
 void completePending(int16_t& row, int16_t& col, int16_t ballRow, int16_t ballCol)
@@ -183,9 +193,9 @@ void pushPackage(int16_t row, int16_t col, uint8_t dir)
 
     game.pendingTeleportRow = game.pendingTeleportCol = 0;
     if (cell(r2, c2) == TILE_DISPOSAL_UNIT)
-        (vertical ? game.pendingDisposalRow : game.pendingDisposalCol) = vertical ? r2 : c2;
+        notePending(game.pendingDisposalRow, game.pendingDisposalCol, r2, c2, vertical);
     if (cell(r2, c2) == TILE_TELEPORTER)
-        (vertical ? game.pendingTeleportRow : game.pendingTeleportCol) = vertical ? r2 : c2;
+        notePending(game.pendingTeleportRow, game.pendingTeleportCol, r2, c2, vertical);
 
     // The package arrives before it leaves: its old square still carries it while
     // the new square acts, so a package leaving a depressed switcher for a raised
