@@ -12,13 +12,17 @@ void composeFrame(const PlatformFrame& frame, uint8_t out[PLATFORM_DISPLAY_HEIGH
         const bool view = d < split;
         const int row = view ? frame.viewY + d : d - split;
         const int column = view ? frame.viewX : 0;
-        // The VGA wrapped round its memory; the game never shows anything outside
-        // the virtual screen, so the rows beyond it simply stay black.
-        if (row < 0 || row >= PLATFORM_SCREEN_HEIGHT || column < 0 || column > PLATFORM_SCREEN_WIDTH - 320) {
+        // Video memory is linear: a view a few pixels past the left or right edge
+        // (the earthquake shakes the view 5 pixels beyond it) shows the end of the
+        // row above or the start of the row below, as the VGA did. Beyond the
+        // virtual screen, where the VGA wrapped round, the lines stay black.
+        const long start = long(row) * PLATFORM_SCREEN_WIDTH + column;
+        if (row < 0 || row >= PLATFORM_SCREEN_HEIGHT || start < 0 ||
+            start > long(PLATFORM_SCREEN_WIDTH) * PLATFORM_SCREEN_HEIGHT - PLATFORM_DISPLAY_WIDTH) {
             std::memset(out[d], 0, PLATFORM_DISPLAY_WIDTH);
             continue;
         }
-        std::memcpy(out[d], frame.screen + row * PLATFORM_SCREEN_WIDTH + column, PLATFORM_DISPLAY_WIDTH);
+        std::memcpy(out[d], frame.screen + start, PLATFORM_DISPLAY_WIDTH);
     }
 }
 

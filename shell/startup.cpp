@@ -5,6 +5,8 @@
 #include "display/palette.h"
 #include "display/video.h"
 #include "game/best_records.h"
+#include "game/game_record.h"
+#include "game/random.h"
 #include "input/devices.h"
 #include "input/input.h"
 #include "menus/high_scores_table.h"
@@ -44,6 +46,8 @@ void resetProgramState()
     resetDevices();
     resetBestRecords();
     resetHighScores();
+    resetGame();
+    resetRandom();
 }
 
 int briskelMain()
