@@ -5,6 +5,9 @@
 #include "display/palette.h"
 #include "display/video.h"
 #include "platform/platform.h"
+#include "sound/effects.h"
+#include "sound/music.h"
+#include "sound/sound_output.h"
 #include "sound/timer.h"
 
 void resetProgramState()
@@ -13,6 +16,9 @@ void resetProgramState()
     resetVideo();
     resetPalette();
     resetWindowSlot();
+    resetSoundOutput();
+    resetEffects();
+    resetMusic();
 }
 
 namespace {
@@ -43,10 +49,13 @@ int briskelMain()
     setVideoMode(3);
     platformPrint("\nBRISKEL - Search for the Quolvites\n");
     platformPrint("\nVGA video detected ...\n");
+    detectSoundCard();
+    selectTune(0, 112);
+    soundEnabled = 1;
+    musicActive = musicEnabled;
 
     setGameVideoMode();
     loadPalette();
-    buildColourCycleTable(112);
     video.viewX = video.viewTargetX = 0;
     video.viewY = video.viewTargetY = 40;
     setDisplayStart(160 * 40 + 0 / 4);
@@ -55,6 +64,8 @@ int briskelMain()
     showFoundationScreen();
 
     setVideoMode(3);
+    musicActive = 0;
+    waitEffectsDone();
     waitTicks(2);
     removeTimer();
     return 0;
