@@ -6,6 +6,7 @@
 #include "platform/sdl/sdl_audio.h"
 
 #include <SDL.h>
+#include <time.h>
 
 #include <algorithm>
 #include <array>
@@ -23,8 +24,8 @@ namespace {
 
 constexpr int WANTED_RATE = 48000;
 constexpr int BUFFER_FRAMES = 512;          // 10.7 ms at 48 kHz
-constexpr double LATENCY_SECONDS = 0.030;   // on-time events sound this far ahead of the output
-constexpr double SLACK_SECONDS = 0.030;     // tolerated main-thread jitter before re-anchoring
+constexpr double LATENCY_SECONDS = 0.025;   // on-time events sound this far ahead of the output
+constexpr double SLACK_SECONDS = 0.025;     // tolerated main-thread jitter before re-anchoring
 constexpr uint32_t QUEUE_SIZE = 1 << 14;    // a tick makes at most ~110 events
 
 struct QueuedEvent {
@@ -88,6 +89,14 @@ struct AudioOutput {
 AudioOutput* output = nullptr;
 bool openTried = false;
 
+// The audio thread's own processor time, to tell our work from being preempted.
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
+}
+
 double counterToMs(uint64_t ticks)
 {
     return double(ticks) * 1000.0 / double(SDL_GetPerformanceFrequency());
@@ -99,7 +108,9 @@ void takeQueued(AudioOutput& out, uint64_t now, SdlAudioStats& figures, double& 
     while (out.scheduledHead - out.scheduledTail < QUEUE_SIZE && out.queue.pop(event)) {
         const int64_t frame = out.scheduler->place(event.sound.tick, out.playPosition);
         out.scheduled[out.scheduledHead++ % QUEUE_SIZE] = {event.sound, frame};
-        const double ms = counterToMs(now - event.pushedAt) +
+        // An event may arrive after the callback began: it waited no time.
+        const double waited = now > event.pushedAt ? counterToMs(now - event.pushedAt) : 0.0;
+        const double ms = waited +
                           double(frame - out.playPosition + out.bufferFrames) * 1000.0 / out.rate;
         figures.latencyMinMs = figures.events == 0 ? ms : std::min(figures.latencyMinMs, ms);
         figures.latencyMaxMs = std::max(figures.latencyMaxMs, ms);
@@ -112,6 +123,7 @@ void audioCallback(void* userData, Uint8* stream, int bytes)
 {
     auto& out = *static_cast<AudioOutput*>(userData);
     const uint64_t started = SDL_GetPerformanceCounter();
+    const double cpuStarted = threadCpuMs();
     auto* samples = reinterpret_cast<int16_t*>(stream);
     const int frames = bytes / 4;
     SdlAudioStats& figures = out.working;
@@ -138,6 +150,9 @@ void audioCallback(void* userData, Uint8* stream, int bytes)
     ++figures.callbacks;
     figures.framesRendered += uint64_t(frames);
     figures.maxCallbackMs = std::max(figures.maxCallbackMs, ms);
+    const double cpu = threadCpuMs() - cpuStarted;
+    figures.maxCallbackCpuMs = std::max(figures.maxCallbackCpuMs, cpu);
+    figures.cpuMs += cpu;
     if (ms * out.rate > 1000.0 * frames)
         ++figures.slowCallbacks;
     figures.corrections = out.scheduler->corrections;

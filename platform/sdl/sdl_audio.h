@@ -12,7 +12,9 @@ struct SdlAudioStats {
     uint64_t dropped = 0;         // lost because the queue was full
     int corrections = 0;          // times the tick-to-sample anchor moved
     uint64_t slowCallbacks = 0;   // callbacks that took longer than their buffer lasts
-    double maxCallbackMs = 0;
+    double maxCallbackMs = 0;     // wall time, preemption included
+    double maxCallbackCpuMs = 0;  // the audio thread's own processor time
+    double cpuMs = 0;             // all callbacks together
     // From a write's arrival in the queue to its frame leaving the device: the time
     // it waited for the callback, plus its distance ahead of the output, plus one
     // device buffer.
