@@ -39,16 +39,20 @@ int chooseVoice(int16_t priority)
     return candidate;
 }
 
-// Copies a notes string up to its 0 and as many octave bytes, and ends both with 0.
+// Copies a notes string up to its 0 and the octave of each note, and ends both
+// with 0. Octave byte i - 1 belongs to note byte i, so the octaves are read no
+// further than the last note's.
 void copyEffect(uint8_t* notesTo, uint8_t* octavesTo, const uint8_t* notes, const uint8_t* octaves)
 {
     int n = 0;
     while (n < EFFECT_BUFFER_SIZE - 1 && notes[n] != 0) {
-        octavesTo[n] = octaves[n];
+        if (n > 0)
+            octavesTo[n - 1] = octaves[n - 1];
         notesTo[n] = notes[n];
         ++n;
     }
     notesTo[n] = 0;
+    octavesTo[n > 0 ? n - 1 : 0] = 0;
     octavesTo[n] = 0;
 }
 

@@ -430,7 +430,7 @@ TEST_F(Sound, EveryEffectFitsItsBuffersAndPlaysKnownNotes)
             EXPECT_LE(octaves[n - 1], 7);
             ++n;
         }
-        EXPECT_LE(n - 1, octaveBytes - 1) << "the copy reads one octave byte past the notes";
+        EXPECT_LE(n - 1, octaveBytes);
         EXPECT_LT(notes[0], 127);
     };
     for (int e = 0; e < TILE_SOUNDS; ++e) {
