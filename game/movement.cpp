@@ -4,14 +4,14 @@
 #include "display/image.h"
 #include "display/pictures.h"
 #include "display/playfield.h"
-#include "display/status_bar.h"
+#include "display/game_screen.h"
 #include "display/video.h"
 #include "game/game_record.h"
 #include "game/random.h"
-#include "game/rule_sounds.h"
 #include "game/tile_effects.h"
 #include "game/tiles.h"
 #include "input/input.h"
+#include "sound/effects.h"
 #include "sound/timer.h"
 
 namespace {
@@ -57,7 +57,7 @@ void teleportFrames(int16_t row, int16_t col, int object, int frames, bool arriv
         else
             drawImage(cellTop(row), cellLeft(col), teleporter);
         if (frame % 5 == 0)
-            arriving ? playTeleportArrival() : playTeleportDeparture();
+            playEffect(arriving ? EFFECT_TELEPORT_ARRIVAL : EFFECT_TELEPORT_DEPARTURE);
         endFrame();
     }
 }

@@ -5,7 +5,6 @@
 #include "display/video.h"
 #include "game/game_record.h"
 #include "game/movement.h"
-#include "game/rule_sounds.h"
 #include "game/tiles.h"
 #include "sound/effects.h"
 
@@ -143,7 +142,7 @@ void clearItem()
 {
     if (--game.itemsLeft != 0)
         return;
-    playEarthquake();
+    playEffect(EFFECT_EARTHQUAKE);
     waitView();
     video.scrollStep = SHAKE_STEP;
     for (const ShakeStep& step : EARTHQUAKE_SHAKE) {

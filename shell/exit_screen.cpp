@@ -6,6 +6,8 @@
 #include "input/input.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
+#include "sound/effects.h"
+#include "sound/music.h"
 #include "sound/timer.h"
 
 namespace {
@@ -48,6 +50,7 @@ void drawExitScreen()
 void shutdown()
 {
     setKeyRepeat(2, 12);
+    waitEffectsDone();
     video.scrollStep = 320;
     video.viewTargetX = 320;
     waitView();
@@ -68,8 +71,10 @@ void leaveProgram(bool pause)
     // Once on the way out, a closed window ends the program at once.
     platformSetQuitHandler(nullptr);
     setVideoMode(2);
+    musicActive = 0;
     if (pause) {
         // Lets the last sounds fade before the timer and the card are stopped.
+        waitEffectsDone();
         waitTicks(40);
         flushInput();
     }

@@ -16,6 +16,9 @@ void resetProgramState();
 // a key is awaited and the title slides out.
 void showTitleScreen();
 
+// The alternation of the main menu and play, until the player quits.
+void runMainFlow();
+
 // From the exit screen to the end: thanks, text mode, the configuration saved, the
 // timer removed. Does not return.
 [[noreturn]] void shutdown();

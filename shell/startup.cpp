@@ -2,15 +2,21 @@
 #include "shell/shell.h"
 
 #include "display/box.h"
+#include "display/game_screen.h"
 #include "display/palette.h"
 #include "display/video.h"
 #include "game/best_records.h"
+#include "game/game_loop.h"
 #include "game/game_record.h"
 #include "game/random.h"
 #include "input/devices.h"
 #include "input/input.h"
 #include "menus/high_scores_table.h"
+#include "menus/options.h"
 #include "platform/platform.h"
+#include "sound/effects.h"
+#include "sound/music.h"
+#include "sound/sound_output.h"
 #include "sound/timer.h"
 
 ShellState shell;
@@ -48,6 +54,11 @@ void resetProgramState()
     resetHighScores();
     resetGame();
     resetRandom();
+    resetSoundOutput();
+    resetEffects();
+    resetMusic();
+    resetGameScreen();
+    resetOptions();
 }
 
 int briskelMain()
@@ -67,6 +78,10 @@ int briskelMain()
     if (devices.mousePresent)
         print("Mouse driver detected ...");
     // Ctrl-C and Ctrl-Break reach the desktop program only as keys: nothing to ignore.
+    detectSoundCard();
+    selectTune(0, 112);
+    soundEnabled = 1;
+    musicActive = musicEnabled;
 
     calibrateJoystick();
     if (devices.joystickPresent)
@@ -74,7 +89,6 @@ int briskelMain()
 
     setGameVideoMode();
     loadPalette();
-    buildColourCycleTable(112);
     video.viewX = video.viewTargetX = 0;
     video.viewY = video.viewTargetY = 40;
     setDisplayStart(160 * 40 + 0 / 4);
@@ -85,5 +99,23 @@ int briskelMain()
     setKeyRepeat(1, 9);
     flushInput();
 
+    runMainFlow();
     shutdown();
+}
+
+void runMainFlow()
+{
+    // Until the main menu exists: one new game for a player with no name, then out.
+    resetGameRecord();
+    game.gameInProgress = 0;
+    game.gameSaved = 1;
+
+    musicActive = 0;
+    waitEffectsDone();
+    playGame();
+    waitEffectsDone();
+    // The end of the whole game restarts the title tune itself.
+    if (!musicActive)
+        selectTune(0, 112);
+    musicActive = musicEnabled;
 }

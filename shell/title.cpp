@@ -6,6 +6,7 @@
 #include "display/video.h"
 #include "input/input.h"
 #include "shell/shell.h"
+#include "sound/effects.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ void showTitleScreen()
         video.viewTargetX = int16_t(video.viewTargetX + 16);
         setSplitLine(int16_t(240 - 2 * s));
     }
+    playEffect(EFFECT_TITLE_JINGLE);
     drawTextCentred(nullptr, 16, FONT_SMALL, "Press any key to continue", 110);
     waitView();
 

@@ -4,7 +4,9 @@
 #include "display/palette.h"
 #include "display/video.h"
 #include "platform/platform.h"
-#include "sound/sound_hooks.h"
+#include "sound/effects.h"
+#include "sound/music.h"
+#include "sound/sound_output.h"
 
 TimerState timer;
 
@@ -26,7 +28,9 @@ void removeTimer()
 {
     platformSetTickHandler(nullptr);
     timer.installed = false;
-    soundTimerRemoved();
+    if (fmCardInUse())
+        silenceSoundCard();
+    soundEnabled = 0;
 }
 
 void timerTick()
@@ -39,8 +43,10 @@ void timerTick()
     ++timer.tickCount;
     if (timer.tickCount % 3 == 0)
         timer.cycleDue = true;
-    soundTickMusic();
-    soundTickEffects();
+    if (fmCardInUse())
+        musicStep();
+    // Voices 1 to 4 exist only on the card; they are stepped whenever one is there.
+    effectStep();
 }
 
 uint32_t ticksNow()

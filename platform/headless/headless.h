@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/synth/sound_stream.h"
+
 namespace headless {
 
 struct Options {
@@ -66,12 +68,9 @@ uint64_t frameHash();                      // hash of frameRgb()
 bool saveFramePng(const std::string& path);
 std::vector<uint8_t> palette();            // the displayed palette, 768 6-bit values
 
-struct SoundEvent {
-    enum Kind : uint8_t { FM, SPEAKER } kind;
-    uint32_t tick;
-    uint16_t value;  // FM: the register; speaker: the divisor
-    uint8_t data;    // FM: the value written; speaker: 1 gate open, 0 closed
-};
+// Every FM write (made while sound was open) and speaker change, in order. Render it
+// with renderSoundStream or save it with writeSoundStream (platform/synth).
+using SoundEvent = StampedSound;
 const std::vector<SoundEvent>& soundStream();
 
 const std::string& output();                           // all platformPrint text

@@ -1,4 +1,4 @@
-// Placeholder desktop platform: no display yet.
+// Placeholder desktop platform: no display yet (the sound is in sdl_audio.cpp).
 #include <chrono>
 #include <cstdlib>
 #include <cstdio>
@@ -13,7 +13,13 @@ uint32_t tickCount = 1000;
 
 void platformIdle(const char*)
 {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // Ticks fall due every 50 ms of a steady clock, so the time base keeps time.
+    using Clock = std::chrono::steady_clock;
+    static const Clock::time_point start = Clock::now();
+    static uint32_t ticksRun = 0;
+    const auto due = start + std::chrono::milliseconds(50) * (ticksRun + 1);
+    std::this_thread::sleep_until(due);
+    ++ticksRun;
     ++tickCount;
     if (tickHandler)
         tickHandler();
@@ -31,9 +37,6 @@ void platformSetKeyRepeat(int, int) {}
 bool platformMousePresent() { return false; }
 void platformMouseRead(int& x, int& y, int& b) { x = y = b = 0; }
 bool platformJoystickRead(int& x, int& y, int& b) { x = y = b = 0; return false; }
-bool platformSoundOpen() { return false; }
-void platformFmWrite(uint8_t, uint8_t) {}
-void platformSpeaker(uint16_t, bool) {}
 bool platformReadFile(const char*, uint8_t*, size_t, size_t& got) { got = 0; return false; }
 bool platformWriteFile(const char*, const uint8_t*, size_t) { return false; }
 void platformPrint(const char* text) { std::fputs(text, stdout); std::fflush(stdout); }
