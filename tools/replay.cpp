@@ -1,5 +1,7 @@
-// briskel-replay FILE: plays a replay script through the real program, headless,
-// from start-up, and prints a short text dump of where the game ended up.
+// briskel-replay FILE [PNG]: plays a replay script through the real program,
+// headless, from start-up, and prints a short text dump of where the game ended
+// up. With PNG, the last frame shown is written there (end the script with
+// "close" at the moment to look at).
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -12,8 +14,8 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: briskel-replay FILE\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: briskel-replay FILE [PNG]\n");
         return 2;
     }
     std::ifstream file(argv[1]);
@@ -38,6 +40,8 @@ int main(int argc, char** argv)
         std::fputs(stateDump().c_str(), stdout);
         return 1;
     }
+    if (argc == 3 && !headless::saveFramePng(argv[2]))
+        std::fprintf(stderr, "briskel-replay: cannot write %s\n", argv[2]);
     std::printf("exit: %d\n", status);
     std::fputs(stateDump().c_str(), stdout);
     return 0;
