@@ -61,6 +61,21 @@ bool writePng(const std::string& path, const uint8_t* rgb, int width, int height
     return std::fclose(file) == 0 && ok;
 }
 
+bool readPng(const std::string& path, std::vector<uint8_t>& rgb, int& width, int& height)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str()))
+        return false;
+    image.format = PNG_FORMAT_RGB;
+    width = int(image.width);
+    height = int(image.height);
+    rgb.resize(PNG_IMAGE_SIZE(image));
+    const bool ok = png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr) != 0;
+    png_image_free(&image);
+    return ok;
+}
+
 uint64_t hashBytes(const uint8_t* data, size_t size)
 {
     uint64_t hash = 1469598103934665603ull;

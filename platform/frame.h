@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -18,6 +19,10 @@ void frameToRgb(const PlatformFrame& frame, uint8_t* rgb);
 
 // Writes 8-bit RGB pixels as a PNG file. False when the file cannot be written.
 bool writePng(const std::string& path, const uint8_t* rgb, int width, int height);
+
+// Reads an 8-bit RGB PNG (as writePng writes them). False when it cannot be read
+// or is not that kind of picture.
+bool readPng(const std::string& path, std::vector<uint8_t>& rgb, int& width, int& height);
 
 // FNV-1a over bytes: a short, stable name for a picture.
 uint64_t hashBytes(const uint8_t* data, size_t size);

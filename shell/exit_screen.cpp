@@ -19,17 +19,18 @@ struct ExitLine {
     const char* text;
 };
 
+// Every line fits the panel's inside, 200 pixels wide.
 const ExitLine EXIT_LINES[] = {
     {90, 46, FONT_SMALL, "Thank you for playing BRISKEL"},
-    {101, 46, FONT_SMALL, "If the seven levels left you wanting more,"},
-    {112, 30, FONT_MEDIUM, "BRISKEL - the full edition"},
-    {130, 46, FONT_SMALL, "has many more puzzles waiting for you."},
-    {141, 46, FONT_SMALL, "Ask for it where you found this game."},
+    {101, 46, FONT_SMALL, "Enjoyed these seven levels?"},
+    {112, 30, FONT_MEDIUM, "BRISKEL - full edition"},
+    {130, 46, FONT_SMALL, "has many more for you."},
+    {141, 46, FONT_SMALL, "Ask where you found this game."},
     {155, 110, FONT_SMALL, "Made by the BRISKEL team"},
-    {166, 110, FONT_SMALL, "for MS-DOS with a VGA card,"},
-    {177, 110, FONT_SMALL, "and now at home on the desktop."},
-    {195, 46, FONT_SMALL, "The README file tells you more."},
-    {206, 30, FONT_SMALL, "Keep searching for the Quolvites!"},
+    {166, 110, FONT_SMALL, "for MS-DOS and the VGA,"},
+    {177, 110, FONT_SMALL, "now at home on the desktop."},
+    {195, 46, FONT_SMALL, "The README tells you more."},
+    {206, 30, FONT_SMALL, "Keep searching for Quolvites!"},
 };
 
 void drawExitScreen()

@@ -118,4 +118,12 @@ void runMainFlow()
     if (!musicActive)
         selectTune(0, 112);
     musicActive = musicEnabled;
+
+    // Where the main menu leaves the view when the player quits.
+    video.scrollStep = 20;
+    video.viewTargetY = 40;
+    waitView();
+    video.scrollStep = 320;
+    video.viewTargetX = 0;
+    waitView();
 }
