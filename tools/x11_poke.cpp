@@ -5,6 +5,7 @@
 //   x11_poke close TITLE          sends WM_DELETE_WINDOW
 //   x11_poke key TITLE KEYS       presses and releases keys: F12, Alt_L+Return
 //   x11_poke resize TITLE W H     resizes the window as a window manager would
+//   x11_poke click TITLE BUTTON   presses and releases a mouse button (1 left)
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
@@ -123,6 +124,20 @@ int main(int argc, char** argv)
         for (auto it = chord.rbegin(); it != chord.rend(); ++it) {
             state &= ~modifierMask(*it);
             sendKey(x, window, *it, false, state | modifierMask(*it));
+        }
+    } else if (command == "click" && argc > 3) {
+        for (const bool press : {true, false}) {
+            XButtonEvent event{};
+            event.type = press ? ButtonPress : ButtonRelease;
+            event.display = x;
+            event.window = window;
+            event.root = DefaultRootWindow(x);
+            event.time = CurrentTime;
+            event.x = event.y = 10;
+            event.same_screen = True;
+            event.button = unsigned(std::atoi(argv[3]));
+            event.state = press ? 0 : Button1Mask << (event.button - 1);
+            XSendEvent(x, window, True, press ? ButtonPressMask : ButtonReleaseMask, reinterpret_cast<XEvent*>(&event));
         }
     } else if (command == "resize" && argc > 4) {
         XResizeWindow(x, window, unsigned(std::atoi(argv[3])), unsigned(std::atoi(argv[4])));

@@ -27,8 +27,14 @@ Input input;
 
 void pushKey(DosKey key)
 {
-    if (key.count > 0 && !input.keyboard.push(key))
+    if (key.count == 0)
+        return;
+    if (!input.keyboard.push(key))
         sdlTrace("keyboard buffer full, key lost");
+    else if (key.count == 1)
+        sdlTrace("key %d", key.bytes[0]);
+    else
+        sdlTrace("key 0 %d", key.bytes[1]);
 }
 
 void captureMouse()

@@ -33,14 +33,14 @@ bool softwareOpenGl(const SDL_RendererInfo& info)
     return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") || std::strstr(name, "Software"));
 }
 
-bool createRenderer()
+bool createRenderer(bool acceptSoftware)
 {
     presenter.renderer = SDL_CreateRenderer(presenter.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!presenter.renderer)
         return false;
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(presenter.renderer, &info) != 0 || !(info.flags & SDL_RENDERER_ACCELERATED) ||
-        softwareOpenGl(info)) {
+    const bool known = SDL_GetRendererInfo(presenter.renderer, &info) == 0;
+    if (!known || (!acceptSoftware && (!(info.flags & SDL_RENDERER_ACCELERATED) || softwareOpenGl(info)))) {
         SDL_DestroyRenderer(presenter.renderer);
         presenter.renderer = nullptr;
         return false;
@@ -171,15 +171,17 @@ void presentWithSurface(const uint32_t* pixels)
 bool sdlPresenterStart(SDL_Window* window)
 {
     presenter.window = window;
-    if (createRenderer())
+    if (createRenderer(false))
         return true;
     // SDL would otherwise back the window's pixels with the same slow OpenGL.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     presenter.windowValid = false;
-    if (!SDL_GetWindowSurface(window))
-        return false;
-    sdlTrace("presenting by copying into the window");
-    return true;
+    if (SDL_GetWindowSurface(window)) {
+        sdlTrace("presenting by copying into the window");
+        return true;
+    }
+    // No window surface either: any renderer at all is better than none.
+    return createRenderer(true);
 }
 
 void sdlPresenterDraw(const uint32_t* pixels)
