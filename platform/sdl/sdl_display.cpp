@@ -1,4 +1,5 @@
-// The display: a window showing the 320 x 240 picture, scaled by whole multiples.
+// The display: a window on the desktop showing the game's 320 x 240 picture,
+// composed from its frame whenever the frame's version changes.
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -126,6 +127,7 @@ void sdlPresent(bool force)
     }
     if (!display.shown) {
         SDL_ShowWindow(display.window);
+        sdlPresenterWindowChanged();
         display.shown = true;
         sdlTrace("window shown");
     }
