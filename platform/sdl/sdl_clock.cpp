@@ -67,6 +67,8 @@ void sdlStartEvents()
     tickClock.eventsStarted = true;
     // The game decides what Ctrl-C means; SDL must not turn signals into a quit.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Until a window is on show, controllers count without one having the focus.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     if (SDL_Init(SDL_INIT_EVENTS) != 0)
         std::fprintf(stderr, "briskel: %s\n", SDL_GetError());
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)

@@ -49,6 +49,14 @@ void destroyWindow()
     display.window = nullptr;
 }
 
+// Controllers count only for the focused window, so another program's play does
+// not steer the game; but with no window on show (the start-up in text mode,
+// where the game waits for button 1 to calibrate) they must count regardless.
+void allowBackgroundControllers(bool allow)
+{
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, allow ? "1" : "0");
+}
+
 int64_t threadCpuNs()
 {
     timespec now;
@@ -102,6 +110,7 @@ void platformCloseDisplay()
     SDL_HideWindow(display.window);
     display.open = false;
     display.shown = false;
+    allowBackgroundControllers(true);
     sdlTrace("display closed");
 }
 
@@ -129,6 +138,7 @@ void sdlPresent(bool force)
         SDL_ShowWindow(display.window);
         sdlPresenterWindowChanged();
         display.shown = true;
+        allowBackgroundControllers(false);
         sdlTrace("window shown");
     }
     const int64_t started = sdlTracing() ? threadCpuNs() : 0;
