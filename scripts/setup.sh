@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   libsdl2-dev libadplug-dev libpng-dev
   libgtest-dev
-  xvfb xauth
+  xvfb xauth libx11-dev
 )
 [ "${1:-}" = "--play" ] && packages=(g++ cmake ninja-build pkg-config libsdl2-dev libadplug-dev libpng-dev)
 

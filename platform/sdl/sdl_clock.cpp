@@ -1,0 +1,144 @@
+// The desktop's idle: events in, the ticks that are due, a frame out, then sleep.
+#include <algorithm>
+#include <chrono>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/platform.h"
+#include "platform/sdl/desktop_timing.h"
+#include "platform/sdl/sdl_platform.h"
+
+namespace {
+
+struct Clock {
+    TickSchedule schedule;
+    uint32_t ticks = 1000;  // the time base starts well away from 0
+    void (*tickHandler)() = nullptr;
+    void (*quitHandler)() = nullptr;
+    bool eventsStarted = false;
+};
+Clock tickClock;
+
+void handleEvent(const SDL_Event& event, int64_t nowNs)
+{
+    if (event.type == SDL_QUIT)
+        sdlQuitProgram();
+    if (event.type == SDL_WINDOWEVENT)
+        sdlDisplayEvent(event.window);
+    sdlInputEvent(event, nowNs);
+}
+
+// Until the next tick or typematic repeat, or until an event arrives. The wait is
+// rounded up to whole milliseconds, so a wake-up is never early and at most 1 ms late.
+void sleepUntil(int64_t deadlineNs)
+{
+    const int64_t remaining = deadlineNs - sdlNowNs();
+    if (remaining <= 0)
+        return;
+    const int ms = int(std::min<int64_t>((remaining + 999'999) / 1'000'000, 1000));
+    if (!sdlDisplayShown()) {
+        // Without a window on the desktop no event can wake us that matters now.
+        SDL_Delay(Uint32(ms));
+        return;
+    }
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, ms))
+        handleEvent(event, sdlNowNs());
+}
+
+void shutDown()
+{
+    sdlDisplayShutDown();
+    SDL_Quit();
+}
+
+} // namespace
+
+int64_t sdlNowNs()
+{
+    using namespace std::chrono;
+    return duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void sdlStartEvents()
+{
+    if (tickClock.eventsStarted)
+        return;
+    tickClock.eventsStarted = true;
+    // The game decides what Ctrl-C means; SDL must not turn signals into a quit.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Until a window is on show, controllers count without one having the focus.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    if (SDL_Init(SDL_INIT_EVENTS) != 0)
+        std::fprintf(stderr, "briskel: %s\n", SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        sdlTrace("no game controllers: %s", SDL_GetError());
+    std::atexit(shutDown);
+}
+
+void sdlQuitProgram()
+{
+    sdlTrace("window closed, quitting");
+    // The game's handler takes its own way out (saving what it keeps) and ends
+    // with platformExit; it is removed while it runs, so a second close is final.
+    if (void (*handler)() = tickClock.quitHandler) {
+        tickClock.quitHandler = nullptr;
+        handler();
+    }
+    std::exit(0);
+}
+
+void platformSetQuitHandler(void (*handler)())
+{
+    tickClock.quitHandler = handler;
+}
+
+void platformExit(int status)
+{
+    std::fflush(stdout);
+    std::exit(status);
+}
+
+bool sdlTracing()
+{
+    static const bool tracing = std::getenv("BRISKEL_PLATFORM_TRACE") != nullptr;
+    return tracing;
+}
+
+void sdlTrace(const char* format, ...)
+{
+    if (!sdlTracing())
+        return;
+    std::va_list args;
+    va_start(args, format);
+    std::fputs("briskel-platform: ", stderr);
+    std::vfprintf(stderr, format, args);
+    std::fputc('\n', stderr);
+    va_end(args);
+}
+
+void platformIdle(const char*)
+{
+    sdlStartEvents();
+    int64_t now = sdlNowNs();
+    if (!tickClock.schedule.started())
+        tickClock.schedule.start(now);
+
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        handleEvent(event, now);
+    sdlInputTime(now);
+
+    for (int due = tickClock.schedule.due(now); due > 0; --due) {
+        ++tickClock.ticks;
+        if (tickClock.tickHandler)
+            tickClock.tickHandler();
+    }
+    sdlPresent(false);
+    sleepUntil(std::min(tickClock.schedule.nextDueNs(), sdlInputNextDueNs()));
+}
+
+uint32_t platformTicks() { return tickClock.ticks; }
+
+void platformSetTickHandler(void (*tick)()) { tickClock.tickHandler = tick; }

@@ -1,0 +1,21 @@
+// Files in the current directory and the text console.
+#include <cstdio>
+
+#include "platform/platform.h"
+#include "platform/sdl/desktop_files.h"
+
+bool platformReadFile(const char* name, uint8_t* data, size_t size, size_t& got)
+{
+    return readWholeFile(name, data, size, got);
+}
+
+bool platformWriteFile(const char* name, const uint8_t* data, size_t size)
+{
+    return writeFileAtomically(name, data, size);
+}
+
+void platformPrint(const char* text)
+{
+    std::fputs(text, stdout);
+    std::fflush(stdout);
+}

@@ -1,0 +1,287 @@
+// Keyboard, mouse and game controllers from SDL events into the DOS-style state.
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/sdl/desktop_devices.h"
+#include "platform/sdl/desktop_keys.h"
+#include "platform/sdl/sdl_platform.h"
+
+namespace {
+
+struct Input {
+    KeyBuffer keyboard;
+    Typematic typematic;
+    // Whether desktop text that follows the latest key press is that key's
+    // character, or was already translated (or is the desktop's own key repeat).
+    bool textBelongsToKey = true;
+    SDL_Scancode textKey = SDL_SCANCODE_UNKNOWN;
+
+    bool mouseCaptured = false;
+    bool swallowLeftButton = false;  // the click that captured the mouse
+    int mouseButtons = 0;
+    MickeyCounter mickeys;
+
+    std::vector<SDL_GameController*> controllers;
+};
+Input input;
+
+void pushKey(DosKey key)
+{
+    if (key.count == 0)
+        return;
+    if (!input.keyboard.push(key))
+        sdlTrace("keyboard buffer full, key lost");
+    else if (key.count == 1)
+        sdlTrace("key %d", key.bytes[0]);
+    else
+        sdlTrace("key 0 %d", key.bytes[1]);
+}
+
+void captureMouse()
+{
+    if (input.mouseCaptured || !sdlFullscreen())
+        return;
+    if (SDL_SetRelativeMouseMode(SDL_TRUE) != 0)
+        return;
+    input.mouseCaptured = true;
+    input.mickeys.clear();
+    input.mouseButtons = 0;
+    SDL_EventState(SDL_MOUSEMOTION, SDL_ENABLE);
+    sdlTrace("mouse captured");
+}
+
+void runPlatformKey(PlatformKey key)
+{
+    switch (key) {
+    case PlatformKey::FULLSCREEN:
+        sdlToggleFullscreen();
+        break;
+    case PlatformKey::MOUSE_CAPTURE:
+        if (input.mouseCaptured)
+            sdlReleaseMouse();
+        else
+            captureMouse();
+        break;
+    case PlatformKey::SCREENSHOT:
+        sdlSaveScreenshot();
+        break;
+    case PlatformKey::NONE:
+        break;
+    }
+}
+
+void keyDown(const SDL_KeyboardEvent& event, int64_t nowNs)
+{
+    if (event.repeat) {
+        // The desktop's own repeat; ours runs at the game's rate instead.
+        input.textBelongsToKey = false;
+        return;
+    }
+    const SDL_Scancode scancode = event.keysym.scancode;
+    const PlatformKey platformKey = platformKeyFor(scancode, event.keysym.mod);
+    const KeyTranslation translation =
+        platformKey == PlatformKey::NONE ? translateKeyDown(scancode, event.keysym.sym, event.keysym.mod)
+                                         : KeyTranslation{};
+    // Any key pressed takes over the keyboard's repeat, as on a PC keyboard.
+    input.typematic.press(scancode, translation.key, nowNs);
+    input.textBelongsToKey = translation.takesText;
+    input.textKey = scancode;
+    if (platformKey != PlatformKey::NONE)
+        runPlatformKey(platformKey);
+    else
+        pushKey(translation.key);
+}
+
+void textInput(const SDL_TextInputEvent& event)
+{
+    if (!input.textBelongsToKey)
+        return;
+    uint8_t characters[SDL_TEXTINPUTEVENT_TEXT_SIZE];
+    const int count = textToDos(event.text, characters, int(sizeof characters));
+    for (int i = 0; i < count; ++i)
+        pushKey(dosChar(characters[i]));
+    // A key held down repeats its character; text of several characters at once
+    // (an input method's word) does not repeat.
+    input.typematic.setBytes(input.textKey, count == 1 ? dosChar(characters[0]) : DosKey{});
+}
+
+void mouseButton(const SDL_MouseButtonEvent& event, bool down)
+{
+    const int bit = event.button == SDL_BUTTON_LEFT ? 1 : event.button == SDL_BUTTON_RIGHT ? 2 : 0;
+    if (!bit)
+        return;
+    if (!down) {
+        input.mouseButtons &= ~bit;
+        if (bit == 1)
+            input.swallowLeftButton = false;
+        return;
+    }
+    if (!input.mouseCaptured) {
+        // In fullscreen a left click takes the mouse; the click itself is the
+        // player's choice to use it, not a button press for the game.
+        if (bit == 1 && sdlFullscreen()) {
+            captureMouse();
+            input.swallowLeftButton = input.mouseCaptured;
+        }
+        return;
+    }
+    if (bit == 1 && input.swallowLeftButton)
+        return;
+    input.mouseButtons |= bit;
+}
+
+void addController(int deviceIndex)
+{
+    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    for (SDL_GameController* controller : input.controllers)
+        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller)) == id)
+            return;
+    if (SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex)) {
+        input.controllers.push_back(controller);
+        sdlTrace("controller added: %s", SDL_GameControllerName(controller));
+    }
+}
+
+void removeController(SDL_JoystickID id)
+{
+    for (auto it = input.controllers.begin(); it != input.controllers.end(); ++it)
+        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(*it)) == id) {
+            SDL_GameControllerClose(*it);
+            input.controllers.erase(it);
+            sdlTrace("controller removed");
+            return;
+        }
+}
+
+PadReading readPad(SDL_GameController* c)
+{
+    PadReading pad;
+    pad.stickX = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTX);
+    pad.stickY = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTY);
+    pad.up = SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_UP);
+    pad.down = SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    pad.left = SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    pad.right = SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    pad.a = SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_A);
+    pad.b = SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_B);
+    pad.start = SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_START);
+    pad.back = SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_BACK);
+    return pad;
+}
+
+void startDevices()
+{
+    static bool started = false;
+    if (started)
+        return;
+    started = true;
+    sdlStartEvents();
+    // Pointer motion means nothing until the player captures the mouse.
+    SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
+    // Controllers already plugged in are there from the first read, before any
+    // event has been pumped; later ones arrive as events.
+    for (int i = 0; i < SDL_NumJoysticks(); ++i)
+        if (SDL_IsGameController(i))
+            addController(i);
+}
+
+} // namespace
+
+void sdlInputEvent(const SDL_Event& event, int64_t nowNs)
+{
+    startDevices();
+    switch (event.type) {
+    case SDL_KEYDOWN:
+        keyDown(event.key, nowNs);
+        break;
+    case SDL_KEYUP:
+        input.typematic.release(event.key.keysym.scancode);
+        break;
+    case SDL_TEXTINPUT:
+        textInput(event.text);
+        break;
+    case SDL_MOUSEMOTION:
+        if (input.mouseCaptured)
+            input.mickeys.add(event.motion.xrel, event.motion.yrel);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        mouseButton(event.button, event.type == SDL_MOUSEBUTTONDOWN);
+        break;
+    case SDL_CONTROLLERDEVICEADDED:
+        addController(event.cdevice.which);
+        break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        removeController(event.cdevice.which);
+        break;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            input.typematic.releaseAll();
+            sdlReleaseMouse();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void sdlInputTime(int64_t nowNs)
+{
+    for (int due = input.typematic.due(nowNs); due > 0; --due)
+        pushKey(input.typematic.bytes());
+}
+
+int64_t sdlInputNextDueNs()
+{
+    return input.typematic.bytes().count ? input.typematic.nextDueNs() : INT64_MAX;
+}
+
+void sdlReleaseMouse()
+{
+    if (!input.mouseCaptured)
+        return;
+    SDL_SetRelativeMouseMode(SDL_FALSE);
+    SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
+    input.mouseCaptured = false;
+    input.swallowLeftButton = false;
+    input.mouseButtons = 0;
+    input.mickeys.clear();
+    sdlTrace("mouse released");
+}
+
+bool platformKeyWaiting() { return input.keyboard.waiting(); }
+
+uint8_t platformReadKeyByte() { return input.keyboard.readByte(); }
+
+void platformSetKeyRepeat(int delayMs, int rateTenthsPerSecond)
+{
+    input.typematic.setRate(delayMs, rateTenthsPerSecond);
+}
+
+// The desktop's pointer is there whenever a window can be had: the game asks at
+// start-up, between testing the display and opening it for good.
+bool platformMousePresent() { return sdlDisplayAvailable(); }
+
+void platformMouseRead(int& mickeysX, int& mickeysY, int& buttons)
+{
+    mickeysX = mickeysY = buttons = 0;
+    if (!input.mouseCaptured)
+        return;
+    input.mickeys.take(mickeysX, mickeysY);
+    buttons = input.mouseButtons;
+}
+
+bool platformJoystickRead(int& countX, int& countY, int& buttons)
+{
+    startDevices();
+    countX = countY = buttons = 0;
+    if (input.controllers.empty())
+        return false;
+    JoystickCounts merged = padToCounts(readPad(input.controllers.front()));
+    for (size_t i = 1; i < input.controllers.size(); ++i)
+        merged = mergeCounts(merged, padToCounts(readPad(input.controllers[i])));
+    countX = merged.x;
+    countY = merged.y;
+    buttons = merged.buttons;
+    return true;
+}

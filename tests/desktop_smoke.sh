@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The real program in a real (virtual) X server: it refuses politely without a
+# display, shows frames with one, saves a screenshot on F12, and ends with status
+# 0 when its window is closed.
+#   desktop_smoke.sh BRISKEL X11_POKE
+set -euo pipefail
+
+if [ "${1:-}" != --inside ]; then
+  command -v xvfb-run >/dev/null || { echo "xvfb-run is missing (scripts/setup.sh installs it)"; exit 1; }
+  exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" --inside "$@"
+fi
+briskel=$(realpath "$2")
+poke=$(realpath "$3")
+work=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+cd "$work"
+pid=
+
+fail() { echo "FAIL: $*"; echo "--- stderr"; cat err.txt 2>/dev/null || true; exit 1; }
+
+# No display to be had: the refusal, and status 0.
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$briskel" >nodisplay.txt 2>/dev/null || status=$?
+[ "$status" -eq 0 ] || fail "exit status $status without a display"
+grep -q "Sorry, BRISKEL requires a VGA card." nodisplay.txt || fail "no refusal without a display"
+
+# With a display.
+BRISKEL_PLATFORM_TRACE=1 "$briskel" >out.txt 2>err.txt &
+pid=$!
+"$poke" wait BRISKEL 10 || fail "no window appeared"
+for _ in $(seq 100); do
+  [ "$(grep -c '^briskel-platform: frame' err.txt || true)" -ge 5 ] && break
+  sleep 0.1
+done
+frames=$(grep -c '^briskel-platform: frame' err.txt || true)
+[ "$frames" -ge 5 ] || fail "only $frames frames presented"
+# The ticks go on: the colour cycling keeps changing the picture.
+for _ in $(seq 50); do
+  [ "$(grep -c '^briskel-platform: frame' err.txt || true)" -ge $((frames + 3)) ] && break
+  sleep 0.1
+done
+later=$(grep -c '^briskel-platform: frame' err.txt || true)
+[ "$later" -ge $((frames + 3)) ] || fail "frames stopped at $later"
+frames=$later
+grep -q "VGA video detected" out.txt || fail "start-up lines missing"
+
+"$poke" key BRISKEL F12
+for _ in $(seq 50); do [ -s briskel001.png ] && break; sleep 0.1; done
+[ -s briskel001.png ] || fail "F12 saved no screenshot"
+# A 320 x 240 PNG: the signature, then the IHDR width and height.
+header=$(od -An -tx1 -N24 briskel001.png | tr -d ' \n')
+[ "${header:0:16}" = 89504e470d0a1a0a ] || fail "screenshot is not a PNG"
+[ "${header:32:16}" = 00000140000000f0 ] || fail "screenshot is not 320 x 240"
+
+"$poke" close BRISKEL
+for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && fail "still running 5 s after its window was closed"
+status=0
+wait "$pid" || status=$?
+pid=
+[ "$status" -eq 0 ] || fail "exit status $status after closing the window"
+echo "desktop smoke: $frames frames, screenshot saved, closed with status 0"
