@@ -123,6 +123,43 @@ TEST(OplSynth, RegistersBelongToTheirVoices)
         EXPECT_EQ(OplSynth::voiceOfRegister(c.reg), c.voice) << std::hex << int(c.reg);
 }
 
+TEST(OplSynth, AChipRestsOnlyWhenSilentWithNothingKeyedOn)
+{
+    OplSynth synth(RATE);
+    std::vector<float> mix(RATE / 10);
+    const auto run = [&](int blocks) {
+        double peak = 0;
+        for (int i = 0; i < blocks; ++i) {
+            std::fill(mix.begin(), mix.end(), 0.0f);
+            synth.render(mix.data(), int(mix.size()));
+            peak = std::max(peak, peakOf(mix));
+        }
+        return peak;
+    };
+    run(6);  // 0.6 s of a fresh chip: silence, nothing keyed on
+    EXPECT_TRUE(synth.asleep(0));
+    EXPECT_TRUE(synth.asleep(1));
+
+    // A plain sine on effect voice 0, keyed on: the chip wakes and sounds.
+    const uint8_t tone[][2] = {{0x20, 0x01}, {0x23, 0x01}, {0x40, 0x3F}, {0x43, 0x00}, {0x60, 0xF0},
+                               {0x63, 0xF0}, {0x80, 0x0F}, {0x83, 0x0F}, {0xC0, 0x01}, {0xA0, 0x44},
+                               {0xB0, 0x32}};
+    for (const auto& w : tone)
+        synth.write(w[0], w[1]);
+    EXPECT_FALSE(synth.asleep(0));
+    EXPECT_GT(run(10), 1000.0);
+    EXPECT_FALSE(synth.asleep(0));  // a held note never rests, however long
+
+    // Silent but keyed on (carrier fully attenuated): still clocked.
+    synth.write(0x43, 0x3F);
+    run(10);
+    EXPECT_FALSE(synth.asleep(0));
+
+    synth.write(0xB0, 0x12);  // key off: after the release and half a second, rest
+    run(20);
+    EXPECT_TRUE(synth.asleep(0));
+}
+
 // The game's own register stream, captured: `play` runs with the card detected.
 std::vector<StampedSound> captureCard(const std::function<void()>& play)
 {

@@ -114,7 +114,8 @@ void sdlTrace(const char* format, ...)
     va_start(args, format);
     std::fputs("briskel-platform: ", stderr);
     std::vfprintf(stderr, format, args);
-    std::fputc('\n', stderr);
+    // The monotonic time, so a trace can measure from a key to the frame showing it.
+    std::fprintf(stderr, " @ %.3f ms\n", double(sdlNowNs()) / 1e6);
     va_end(args);
 }
 

@@ -251,7 +251,14 @@ void sdlReleaseMouse()
 
 bool platformKeyWaiting() { return input.keyboard.waiting(); }
 
-uint8_t platformReadKeyByte() { return input.keyboard.readByte(); }
+uint8_t platformReadKeyByte()
+{
+    const bool waiting = input.keyboard.waiting();
+    const uint8_t byte = input.keyboard.readByte();
+    if (waiting)
+        sdlTrace("key read %d", byte);
+    return byte;
+}
 
 void platformSetKeyRepeat(int delayMs, int rateTenthsPerSecond)
 {

@@ -3,11 +3,15 @@
 
 #include <adplug/nemuopl.h>
 
-OplSynth::OplSynth(int rate)
+namespace {
+constexpr int16_t SILENCE_LEVEL = 4;  // of 32767: -78 dB
+}
+
+OplSynth::OplSynth(int rate) : sleepAfterFrames(rate / 2)
 {
     for (auto& chip : chips) {
-        chip = std::make_unique<CNemuopl>(rate);
-        chip->init();
+        chip.opl = std::make_unique<CNemuopl>(rate);
+        chip.opl->init();
     }
 }
 
@@ -30,24 +34,45 @@ int OplSynth::voiceOfRegister(uint8_t reg)
     return (slot >> 3) * 3 + (slot & 7) % 3;
 }
 
+void OplSynth::writeChip(Chip& chip, uint8_t reg, uint8_t value)
+{
+    chip.opl->write(reg, value);
+    chip.asleep = false;
+    chip.silentFrames = 0;
+    if ((reg & 0xF0) == 0xB0 && (reg & 0x0F) <= 8) {
+        const uint16_t bit = uint16_t(1u << (reg & 0x0F));
+        chip.keyedOn = value & 0x20 ? uint16_t(chip.keyedOn | bit) : uint16_t(chip.keyedOn & ~bit);
+    }
+}
+
 void OplSynth::write(uint8_t reg, uint8_t value)
 {
     const int voice = voiceOfRegister(reg);
     if (voice < 0) {
         for (auto& chip : chips)
-            chip->write(reg, value);
+            writeChip(chip, reg, value);
         return;
     }
-    chips[voice < FIRST_MUSIC_VOICE ? 0 : 1]->write(reg, value);
+    writeChip(chips[voice < FIRST_MUSIC_VOICE ? 0 : 1], reg, value);
 }
 
 void OplSynth::render(float* mix, int frames)
 {
     scratch.resize(size_t(frames) * 2);
     for (auto& chip : chips) {
-        chip->update(scratch.data(), frames);
+        if (chip.asleep)
+            continue;
+        chip.opl->update(scratch.data(), frames);
         // The chip is mono at heart; both sides carry the same signal.
-        for (int i = 0; i < frames; ++i)
-            mix[i] += float(scratch[size_t(i) * 2]);
+        bool silent = true;
+        for (int i = 0; i < frames; ++i) {
+            const int16_t sample = scratch[size_t(i) * 2];
+            mix[i] += float(sample);
+            // A released voice leaves a residue of a count or two (the sign of a
+            // zero-sized wave): far below hearing, it counts as silence.
+            silent = silent && sample >= -SILENCE_LEVEL && sample <= SILENCE_LEVEL;
+        }
+        chip.silentFrames = silent && chip.keyedOn == 0 ? chip.silentFrames + frames : 0;
+        chip.asleep = chip.silentFrames >= sleepAfterFrames;
     }
 }

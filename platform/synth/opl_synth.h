@@ -28,9 +28,28 @@ public:
     // The FM voice (0 to 8) a register belongs to, or -1 for the card's own.
     static int voiceOfRegister(uint8_t reg);
 
+    // Whether a chip is resting: all its voices keyed off and its output silent
+    // for a while, so it is not clocked until the next write (chip 0 effects,
+    // chip 1 music).
+    bool asleep(int chip) const { return chips[chip].asleep; }
+
 private:
     static constexpr int CHIPS = 2;
     static constexpr int FIRST_MUSIC_VOICE = 5;
-    std::unique_ptr<CNemuopl> chips[CHIPS];
+
+    // Emulating the chip cycle by cycle is the dearest thing the program does; a
+    // chip with nothing keyed on and only silence coming out stops being clocked
+    // until it is written to again. Nothing audible depends on the clocks skipped.
+    struct Chip {
+        std::unique_ptr<CNemuopl> opl;
+        uint16_t keyedOn = 0;    // bit v: voice v's key-on bit is set
+        int silentFrames = 0;    // consecutive frames of silence with nothing keyed on
+        bool asleep = false;
+    };
+
+    void writeChip(Chip& chip, uint8_t reg, uint8_t value);
+
+    int sleepAfterFrames;
+    Chip chips[CHIPS];
     std::vector<int16_t> scratch;
 };
