@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "game/best_records.h"
+#include "game/game_record.h"
 #include "menus/high_scores_table.h"
+#include "platform/frame.h"
 #include "platform/headless/headless.h"
 
 std::string stateDump()
@@ -12,6 +14,21 @@ std::string stateDump()
     std::string out;
     char line[160];
     std::snprintf(line, sizeof line, "tick: %u\n", headless::ticksRun());
+    out += line;
+    const GameRecord& record = *game.record;
+    std::snprintf(line, sizeof line, "player: \"%.10s\" game in progress: %d saved: %d\n", record.playerName,
+                  game.gameInProgress, game.gameSaved);
+    out += line;
+    std::snprintf(line, sizeof line,
+                  "level: %d score: %lu moves: %lu level time: %lu total time: %lu multiplier: %d items left: %d\n",
+                  record.level + 1, static_cast<unsigned long>(record.score), static_cast<unsigned long>(record.moves),
+                  static_cast<unsigned long>(record.levelTime), static_cast<unsigned long>(record.totalTime),
+                  record.multiplier, game.itemsLeft);
+    out += line;
+    std::snprintf(line, sizeof line, "ball: %d,%d quolvites: %d grid: %016llx\n", record.ballRow, record.ballCol,
+                  record.quolvitesFound,
+                  static_cast<unsigned long long>(
+                      hashBytes(reinterpret_cast<const uint8_t*>(record.grid), sizeof record.grid)));
     out += line;
     out += "high scores:\n";
     for (int i = 0; i < HIGH_SCORE_COUNT; ++i) {
