@@ -44,6 +44,10 @@ void platformSetTickHandler(void (*tick)());
 // Without a handler a closed window ends the program at once.
 void platformSetQuitHandler(void (*handler)());
 
+// From start-up on, the interrupt keys of the terminal the program was started
+// from (Ctrl-C) no longer stop it; only the game's own way out does.
+void platformIgnoreInterrupts();
+
 // ---------------------------------------------------------------------------
 // Display
 

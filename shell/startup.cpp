@@ -77,7 +77,7 @@ int briskelMain()
     devices.mousePresent = resetMouseDriver();
     if (devices.mousePresent)
         print("Mouse driver detected ...");
-    // Ctrl-C and Ctrl-Break reach the desktop program only as keys: nothing to ignore.
+    platformIgnoreInterrupts();
     detectSoundCard();
     selectTune(0, 112);
     soundEnabled = 1;

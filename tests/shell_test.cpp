@@ -41,6 +41,7 @@ TEST_F(Shell, StartUpLinesAndAQuitThroughTheGameMenu)
     EXPECT_EQ(headless::output(), std::string("\nBRISKEL - Search for the Quolvites\n") + COPYRIGHT_NOTICE +
                                       "\n\nVGA video detected ...\nMouse driver detected ...\nSound card detected!\n");
     EXPECT_FALSE(headless::displayOpen());
+    EXPECT_TRUE(headless::interruptsIgnored());
     EXPECT_EQ(headless::keyRepeatDelayMs(), 750);  // left as a DOS program leaves it
     EXPECT_EQ(game.record->ballRow, START_ROW);    // stored when play was left
 }

@@ -31,6 +31,7 @@ struct Machine {
     void (*tickHandler)() = nullptr;
     void (*frameSource)(PlatformFrame&) = nullptr;
     void (*quitHandler)() = nullptr;
+    bool interruptsIgnored = false;
     bool displayOpen = false;
     bool soundOpen = false;
     const char* lastWait = "start";
@@ -206,6 +207,7 @@ std::map<std::string, std::vector<uint8_t>>& files() { return machine.files; }
 int keyRepeatDelayMs() { return machine.repeatDelayMs; }
 int keyRepeatRateTenths() { return machine.repeatRateTenths; }
 bool displayOpen() { return machine.displayOpen; }
+bool interruptsIgnored() { return machine.interruptsIgnored; }
 
 } // namespace headless
 
@@ -242,6 +244,7 @@ uint32_t platformTicks()
 void platformSetTickHandler(void (*tick)()) { machine.tickHandler = tick; }
 void platformExit(int status) { throw headless::Exited{status}; }
 void platformSetQuitHandler(void (*handler)()) { machine.quitHandler = handler; }
+void platformIgnoreInterrupts() { machine.interruptsIgnored = true; }
 
 bool platformOpenDisplay()
 {

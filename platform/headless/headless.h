@@ -78,5 +78,6 @@ std::map<std::string, std::vector<uint8_t>>& files();  // the current directory
 int keyRepeatDelayMs();
 int keyRepeatRateTenths();
 bool displayOpen();
+bool interruptsIgnored();
 
 } // namespace headless

@@ -1,6 +1,7 @@
 // The desktop's idle: events in, the ticks that are due, a frame out, then sleep.
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -87,6 +88,11 @@ void sdlQuitProgram()
         handler();
     }
     std::exit(0);
+}
+
+void platformIgnoreInterrupts()
+{
+    std::signal(SIGINT, SIG_IGN);
 }
 
 void platformSetQuitHandler(void (*handler)())
