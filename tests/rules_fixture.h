@@ -23,6 +23,7 @@
 #include "platform/platform.h"
 #include "shell/shell.h"
 #include "sound/timer.h"
+#include "test_support.h"
 
 namespace rules_test {
 
@@ -39,15 +40,11 @@ inline uint16_t referenceDraw(uint32_t& state)
     return uint16_t((state >> 16) & 0x7FFF);
 }
 
-class RulesTest : public ::testing::Test {
+class RulesTest : public GameTest {
 protected:
     void SetUp() override
     {
-        headless::reset();
-        resetProgramState();
-        setGameVideoMode();
-        loadPalette();
-        installTimer();
+        GameTest::SetUp();
         for (int n = 0; n < TILE_IMAGES; ++n) {
             savedPictures[n] = TileImageBank[n];
             const bool ring = n == TILE_IMAGE_BALL || n == TILE_IMAGE_PACKAGE;
@@ -64,9 +61,9 @@ protected:
 
     void TearDown() override
     {
-        removeTimer();
         for (int n = 0; n < TILE_IMAGES; ++n)
             TileImageBank[n] = savedPictures[n];
+        GameTest::TearDown();
     }
 
     // Loads a map as a level starts, into a fresh record: the grid, the item count, multiplier 1, the
