@@ -207,6 +207,8 @@ std::map<std::string, std::vector<uint8_t>>& files() { return machine.files; }
 int keyRepeatDelayMs() { return machine.repeatDelayMs; }
 int keyRepeatRateTenths() { return machine.repeatRateTenths; }
 bool displayOpen() { return machine.displayOpen; }
+const char* currentWait() { return machine.lastWait; }
+bool keyboardEmpty() { return machine.keyboard.empty(); }
 bool interruptsIgnored() { return machine.interruptsIgnored; }
 
 } // namespace headless

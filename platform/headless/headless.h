@@ -78,6 +78,8 @@ std::map<std::string, std::vector<uint8_t>>& files();  // the current directory
 int keyRepeatDelayMs();
 int keyRepeatRateTenths();
 bool displayOpen();
+const char* currentWait();  // the wait that called the latest platformIdle()
+bool keyboardEmpty();
 bool interruptsIgnored();
 
 } // namespace headless
