@@ -159,6 +159,7 @@ public:
                 const PlanStep& step = task.steps[next[size_t(current)]];
                 if (!doStep(step))
                     return fail("cannot do the step of line " + std::to_string(step.line));
+                note("line " + std::to_string(step.line));
                 if (++next[size_t(current)] == task.steps.size())
                     current = -1;
                 continue;
@@ -168,7 +169,9 @@ public:
                 continue;
             if (allDone(next))
                 finish();
-            else if (!enterTeleporter())
+            else if (enterTeleporter())
+                note("teleport");
+            else
                 return fail("no task can go on; the next step waits at line " + std::to_string(pendingLine(next)));
         }
         if (rules.lost)
@@ -179,7 +182,14 @@ private:
     void fail(const std::string& why)
     {
         if (out.failure.empty())
-            out.failure = why;
+            out.failure = why + " (ball on " + square(ballPos()) + ")";
+    }
+
+    static std::string square(int pos) { return std::to_string(rowOf(pos)) + "," + std::to_string(colOf(pos)); }
+
+    void note(const std::string& what)
+    {
+        out.log += what + ": " + std::to_string(game.record->moves) + " moves, ball on " + square(ballPos()) + "\n";
     }
 
     bool allDone(const std::vector<size_t>& next) const
@@ -383,9 +393,7 @@ private:
             if (want.terminal && entered == TILE_TELEPORTER && want.ball != want.package)
                 return true;
             if (ballPos() != want.ball) {
-                fail("the rules took the ball to " + std::to_string(game.ballRow) + "," +
-                     std::to_string(game.ballCol) + ", the plan expected " + std::to_string(rowOf(want.ball)) +
-                     "," + std::to_string(colOf(want.ball)));
+                fail("the plan expected the ball on " + square(want.ball));
                 return false;
             }
         }

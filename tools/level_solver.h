@@ -27,6 +27,7 @@ struct Completion {
     uint32_t score = 0;       // from 0 at multiplier 1
     int teleports = 0;        // of the ball
     int quolvites = 0;
+    std::string log;          // one line per step: its source line, the moves so far, the ball
 };
 
 // Loads the level block into a fresh machine (headless, timer running), puts the

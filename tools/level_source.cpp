@@ -43,6 +43,8 @@ std::string paveLine(std::string_view line, int index, int row)
         out += ' ';
         if (tile == ".")
             out += std::string(mark) + std::to_string(pavedFloor(index, row, col)) + std::string(flags);
+        else if (tile == "#")
+            out += std::string(mark) + "#" + std::to_string(levelWallStyle(index)) + std::string(flags);
         else
             out += std::string(token);
     }

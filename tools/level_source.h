@@ -8,6 +8,7 @@
 //          bare '.' (flags and the ball mark allowed) is a paved floor: the build
 //          gives it one of the floor pictures, chosen from the square's place, so
 //          that floors look worn rather than tiled. Digits give a floor exactly.
+//          A bare '#' is a wall of the level's own style.
 //   plan   the tasks of a completion (below)
 //
 // A ';' starts a comment to the end of the line, anywhere.

@@ -214,8 +214,9 @@ int keys(const Options& options, int level, int draws)
     if (level < 1 || level > LEVEL_COUNT || draws < 0 || !loadSource(options, level - 1, source))
         return 2;
     const Completion done = playLevel(levelData(level - 1), source.plan, generatorAfter(draws));
-    std::printf("level %d, generator state %u at the start: %s, %u moves\n%s\n", level, done.startState,
-                done.completed ? "completed" : done.failure.c_str(), done.moves, done.keys.c_str());
+    std::printf("level %d, generator state %u at the start: %s, %u moves\n%s\n%s", level, done.startState,
+                done.completed ? "completed" : done.failure.c_str(), done.moves, done.keys.c_str(),
+                done.log.c_str());
     return done.completed ? 0 : 1;
 }
 
