@@ -295,7 +295,8 @@ private:
             if (isGem(cell(rowOf(g), colOf(g))) && !follow(route(walkGoal({g}))))
                 return false;
         }
-        return true;
+        // A gem of the step left behind means the plan asked for what cannot be had.
+        return rules.ended() || gemsIn(step).empty();
     }
 
     bool bump(const PlanStep& step)
@@ -357,12 +358,33 @@ private:
         return findWalk(model, ballPos(), goal);
     }
 
+    // The cheapest walk into a teleporter. A ball standing on one may step off and
+    // come back onto the same one, which sends it away again.
     Route teleporterRoute()
     {
         std::vector<bool> goal(POS_COUNT, false);
         for (int p : squaresWhere([](uint16_t v) { return v == TILE_TELEPORTER; }))
-            goal[size_t(p)] = p != ballPos();
-        return route(goal);
+            goal[size_t(p)] = true;
+        if (!goal[size_t(ballPos())])
+            return route(goal);
+        KeyModel model(currentBoard(), NO_POS);
+        for (int p = 0; p < POS_COUNT; ++p)
+            if (goal[size_t(p)])
+                model.allowBallTarget(p);
+        Route best;
+        for (uint8_t key : DIRECTION_KEYS) {
+            const KeyOutcome off = model.press(ballPos(), NO_POS, key);
+            if (off.status != KeyOutcome::MOVED || off.terminal)
+                continue;
+            Route back = findWalk(model, off.ball, goal);
+            if (!back.found || (best.found && best.cost <= off.cost + back.cost))
+                continue;
+            back.keys.insert(back.keys.begin(), key);
+            back.expected.insert(back.expected.begin(), off);
+            back.cost += off.cost;
+            best = back;
+        }
+        return best;
     }
 
     bool enterTeleporter() { return follow(teleporterRoute()); }
