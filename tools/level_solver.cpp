@@ -374,9 +374,10 @@ private:
         Route best;
         for (uint8_t key : DIRECTION_KEYS) {
             const KeyOutcome off = model.press(ballPos(), NO_POS, key);
-            if (off.status != KeyOutcome::MOVED || off.terminal)
+            if (off.status != KeyOutcome::MOVED)
                 continue;
-            Route back = findWalk(model, off.ball, goal);
+            // Straight onto a neighbouring teleporter, or off and back.
+            Route back = off.terminal ? Route{true, 0, {}, {}} : findWalk(model, off.ball, goal);
             if (!back.found || (best.found && best.cost <= off.cost + back.cost))
                 continue;
             back.keys.insert(back.keys.begin(), key);
