@@ -121,8 +121,10 @@ KeyOutcome KeyModel::arrive(int pos, int package, int depth) const
         return invalid();
     if (actsOnArrival(v))
         return out.terminal ? out : invalid();
-    if (!isArrow(v) || out.terminal)
+    if (!isArrow(v))
         return out;
+    // An arrow acts whatever the plan wanted; the ball rests where its moves end.
+    out.terminal = false;
     // The arrow takes over: one move back, and its own move as a new one.
     if (depth >= ARROW_CHAIN_LIMIT)
         return invalid();

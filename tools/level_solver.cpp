@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 #include "display/image.h"
 #include "display/palette.h"
@@ -456,15 +457,15 @@ uint32_t generatorAfter(int draws)
     return state;
 }
 
-Completion playLevel(const uint8_t* block, const std::vector<PlanTask>& plan, uint32_t startState)
+namespace {
+
+// Loads the level and puts the ball on its start square, as a fresh level start does.
+void startLevel(const uint8_t* block, uint32_t startState)
 {
-    Completion result;
-    result.startState = startState;
     startLevelMachine();
     copyLevelIntoGrid(block);
     countItems();
-    GameRecord& record = *game.record;
-    record.multiplier = 1;
+    game.record->multiplier = 1;
     game.ballRow = game.prevRow = START_ROW;
     game.ballCol = game.prevCol = START_COL;
     video.scrollStep = 10;
@@ -473,22 +474,61 @@ Completion playLevel(const uint8_t* block, const std::vector<PlanTask>& plan, ui
     drawPlayfield();
     setClockTarget(levelTimeCounter());
     randomGenerator.state = startState;
+}
 
+void finishResult(Completion& result, const Rules& rules)
+{
+    removeTimer();
+    result.completed = result.failure.empty() && rules.dropped;
+    if (!result.completed && result.failure.empty())
+        result.failure = rules.lost ? "the ball walked into a disposal unit" : "the level did not end";
+    const GameRecord& record = *game.record;
+    result.moves = record.moves;
+    result.levelTime = record.levelTime;
+    result.score = record.score;
+    result.teleports = rules.teleports;
+    result.quolvites = record.quolvitesFound;
+}
+
+} // namespace
+
+Completion playLevel(const uint8_t* block, const std::vector<PlanTask>& plan, uint32_t startState)
+{
+    Completion result;
+    result.startState = startState;
+    startLevel(block, startState);
     Player player(plan, result);
     try {
         player.play();
     } catch (const headless::Hang& hang) {
         result.failure = std::string("the rules hung: ") + hang.what();
     }
-    removeTimer();
-    result.completed = result.failure.empty() && player.state().dropped;
-    if (!result.completed && result.failure.empty())
-        result.failure = "the level did not end";
-    result.moves = record.moves;
-    result.levelTime = record.levelTime;
-    result.score = record.score;
-    result.teleports = player.state().teleports;
-    result.quolvites = record.quolvitesFound;
+    finishResult(result, player.state());
+    return result;
+}
+
+Completion replayLevel(const uint8_t* block, const std::string& keys, uint32_t startState)
+{
+    Completion result;
+    result.startState = startState;
+    result.keys = keys;
+    startLevel(block, startState);
+    Rules rules;
+    try {
+        for (char letter : keys) {
+            if (rules.ended())
+                break;
+            const char* at = std::strchr("UDLR", letter);
+            if (letter == 0 || at == nullptr) {
+                result.failure = std::string("not a direction: ") + letter;
+                break;
+            }
+            rules.press(DIRECTION_KEYS[at - "UDLR"]);
+        }
+    } catch (const headless::Hang& hang) {
+        result.failure = std::string("the rules hung: ") + hang.what();
+    }
+    finishResult(result, rules);
     return result;
 }
 

@@ -35,6 +35,12 @@ struct Completion {
 // plays. Leaves the machine as the play left it.
 Completion playLevel(const uint8_t* block, const std::vector<PlanTask>& plan, uint32_t startState);
 
+// Plays a key list ('U', 'D', 'L', 'R') through the rules from the level's start
+// with the generator at `startState`, as the game loop would take the keys; the
+// result says whether the ball dropped into a hole and with how many moves. Any
+// other character fails it.
+Completion replayLevel(const uint8_t* block, const std::string& keys, uint32_t startState);
+
 // A fresh headless machine as the program stands in play: no window, the timer
 // tick running, the palette loaded, no time limits that a long level could reach.
 void startLevelMachine();

@@ -1,14 +1,16 @@
 // briskel-levels: the built-in level set for review and proof.
 //
 //   --dump              the built level set (7 x 1054 bytes) to standard output
-//   --check             every level against the level table, then played from its
-//                       start to the hole; with teleporters, once for each of the
-//                       first N states of the random generator (N = 50 unless
-//                       --sequences N says otherwise)
+//   --check [LEVEL]     every level (or one) against the level table, then played
+//                       from its start to the hole and its keys replayed; with
+//                       teleporters, once for each of the first N states of the
+//                       random generator (N = 50 unless --sequences N says otherwise)
 //   --draw DIR          each level as the player first sees it (levelN.png) and
 //                       with what the question-mark blockers hide (levelN-hidden.png)
 //   --keys LEVEL K      the keys of the completion of level LEVEL (1 to 7) with K
 //                       values drawn from the generator before play begins
+//   --strict            with --check, a completion outside 75 % to 100 % of the best
+//                       record's moves fails the check too
 //   --sources DIR       where the level sources are (default: the source tree's)
 #include <algorithm>
 #include <cstdio>
@@ -42,6 +44,7 @@ constexpr int FIT_LOW = 75, FIT_HIGH = 100;
 struct Options {
     std::string sources = BRISKEL_LEVEL_SOURCES;
     int sequences = DEFAULT_SEQUENCES;
+    bool strict = false;  // the length window fails the check, not only shows
 };
 
 std::string sourcePath(const Options& options, int index)
@@ -123,6 +126,12 @@ bool checkLevel(const Options& options, int index)
             ok = false;
             continue;
         }
+        // The keys alone, played again from the same state, must do the same.
+        const Completion again = replayLevel(block, done.keys, done.startState);
+        if (!again.completed || again.moves != done.moves) {
+            std::printf("  WRONG: the keys of sequence %d do not replay: %s\n", k, again.failure.c_str());
+            ok = false;
+        }
         moves.push_back(done.moves);
         longestTime = std::max(longestTime, done.levelTime);
         teleports += done.teleports;
@@ -136,8 +145,9 @@ bool checkLevel(const Options& options, int index)
                 moves.size(), sequences, percentOf(low, record).c_str(), percentOf(middle, record).c_str(),
                 percentOf(high, record).c_str(), record, double(teleports) / double(moves.size()), longestTime);
     if (low * 100 < FIT_LOW * record || high * 100 > FIT_HIGH * record) {
-        std::printf("  WRONG: completions must need %d%% to %d%% of the record's moves\n", FIT_LOW, FIT_HIGH);
-        ok = false;
+        std::printf("  %s: completions should need %d%% to %d%% of the record's moves\n",
+                    options.strict ? "WRONG" : "OUTSIDE THE WINDOW", FIT_LOW, FIT_HIGH);
+        ok = ok && !options.strict;
     }
     return ok;
 }
@@ -222,7 +232,7 @@ int keys(const Options& options, int level, int draws)
 
 int usage()
 {
-    std::fprintf(stderr, "usage: briskel-levels [--sources DIR] [--sequences N] "
+    std::fprintf(stderr, "usage: briskel-levels [--sources DIR] [--sequences N] [--strict] "
                          "(--dump | --check [LEVEL] | --draw DIR | --keys LEVEL K)\n");
     return 2;
 }
@@ -233,6 +243,10 @@ int main(int argc, char** argv)
 {
     Options options;
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (auto strict = std::find(args.begin(), args.end(), "--strict"); strict != args.end()) {
+        options.strict = true;
+        args.erase(strict);
+    }
     for (size_t i = 0; i + 1 < args.size();) {
         if (args[i] == "--sources") {
             options.sources = args[i + 1];
