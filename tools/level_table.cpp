@@ -82,6 +82,61 @@ bool gem(uint16_t v) { return isGem(code(v)); }
 bool quolvite(uint16_t v) { return code(v) >= TILE_QUOLVITE_FIRST && code(v) <= TILE_QUOLVITE_LAST; }
 bool arrow(uint16_t v) { return isArrow(code(v)); }
 
+// Whether a square takes a package now or once the item on it has been gathered.
+bool mayTakePackage(uint16_t c)
+{
+    const bool gathered = (c >= 30 && c <= 35) || (c >= 38 && c <= 40) || (c >= 42 && c <= 47);
+    return gathered || tileAcceptsPackage(c);
+}
+
+// Teleporters onto which a package could be pushed: a square beside the teleporter
+// that a package can stand on, with a square beyond it for the ball, in a part of
+// the level that holds a package (walls alone divide it). A package sent away
+// would take a teleporter out of use and could seal a part of the level.
+int teleportersOpenToPackages(const uint8_t* block)
+{
+    auto open = [&](int r, int c) {
+        return r >= 1 && r <= 16 && c >= 1 && c <= 30 && !isWall(code(levelWord(block, r - 1, c - 1)));
+    };
+    // Parts of the level, by flooding through everything but walls.
+    int part[17][31] = {};
+    int parts = 0;
+    std::vector<bool> partHasPackage(1, false);
+    for (int r = 1; r <= 16; ++r)
+        for (int c = 1; c <= 30; ++c) {
+            if (!open(r, c) || part[r][c])
+                continue;
+            partHasPackage.push_back(false);
+            std::vector<std::pair<int, int>> stack{{r, c}};
+            part[r][c] = ++parts;
+            while (!stack.empty()) {
+                const auto [y, x] = stack.back();
+                stack.pop_back();
+                if (packaged(levelWord(block, y - 1, x - 1)))
+                    partHasPackage[size_t(parts)] = true;
+                for (const auto& [dy, dx] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                    if (open(y + dy, x + dx) && !part[y + dy][x + dx]) {
+                        part[y + dy][x + dx] = parts;
+                        stack.push_back({y + dy, x + dx});
+                    }
+            }
+        }
+    int found = 0;
+    for (int r = 1; r <= 16; ++r)
+        for (int c = 1; c <= 30; ++c) {
+            if (code(levelWord(block, r - 1, c - 1)) != TILE_TELEPORTER)
+                continue;
+            bool exposed = false;
+            for (const auto& [dy, dx] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                const int ny = r + dy, nx = c + dx, by = r + 2 * dy, bx = c + 2 * dx;
+                exposed = exposed || (open(ny, nx) && open(by, bx) && partHasPackage[size_t(part[ny][nx])] &&
+                                      mayTakePackage(code(levelWord(block, ny - 1, nx - 1))));
+            }
+            found += exposed;
+        }
+    return found;
+}
+
 // The counts every level shares: gems, packages, units, teleporters, walls, start.
 void common(Counter& n, int index, int gems, int packages, int teleporters)
 {
@@ -98,6 +153,7 @@ void common(Counter& n, int index, int gems, int packages, int teleporters)
     n.none("flags on what cannot carry them", [](uint16_t v) {
         return (packaged(v) && !tileAcceptsPackage(code(v))) || (hidden(v) && isWall(code(v)));
     });
+    n.checks.push_back({"teleporters a package could be pushed onto", teleportersOpenToPackages(n.block), 0, 0});
     const uint16_t start = levelWord(n.block, 7, 14);
     n.checks.push_back({"a plain floor on the start square", start < 30 && start != TILE_HOLE_SITE, 1, 1});
     int stray = 0;
