@@ -1,0 +1,51 @@
+// The level player: plays a level through the real rules from its start to the drop
+// into a hole, following the tasks of its plan and finding every walk and push
+// itself. Teleporters choose at random, so the player looks at where the ball
+// landed after every teleport and goes on with whatever task can be done there.
+//
+// Moves are made exactly as the game loop makes them (tryMove, the count, the view,
+// enterSquare, the teleports, the disposal, then the arrows), so a completion is a
+// list of direction keys that the game loop would take the same way, given the same
+// state of the random generator when play begins.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/level_source.h"
+
+namespace levels {
+
+struct Completion {
+    bool completed = false;
+    std::string failure;      // why not, when not
+    uint32_t startState = 1;  // the random generator when play began
+    std::string keys;         // the player's keys in order: 'U', 'D', 'L', 'R'
+    uint32_t moves = 0;       // the move counter at the drop into the hole
+    uint32_t levelTime = 0;   // ticks, with no time taken to think
+    uint32_t score = 0;       // from 0 at multiplier 1
+    int teleports = 0;        // of the ball
+    int quolvites = 0;
+    std::string log;          // one line per step: its source line, the moves so far, the ball
+};
+
+// Loads the level block into a fresh machine (headless, timer running), puts the
+// ball on the start square, draws the field, sets the generator to `startState` and
+// plays. Leaves the machine as the play left it.
+Completion playLevel(const uint8_t* block, const std::vector<PlanTask>& plan, uint32_t startState);
+
+// Plays a key list ('U', 'D', 'L', 'R') through the rules from the level's start
+// with the generator at `startState`, as the game loop would take the keys; the
+// result says whether the ball dropped into a hole and with how many moves. Any
+// other character fails it.
+Completion replayLevel(const uint8_t* block, const std::string& keys, uint32_t startState);
+
+// A fresh headless machine as the program stands in play: no window, the timer
+// tick running, the palette loaded, no time limits that a long level could reach.
+void startLevelMachine();
+
+// The generator's state after `draws` values drawn from its start-of-program state.
+uint32_t generatorAfter(int draws);
+
+} // namespace levels
