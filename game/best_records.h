@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "game/game_record.h"
+
 struct BestRecord {
     char name[12];   // NUL-terminated; a player name has at most 10 characters
     uint32_t moves;
@@ -10,7 +12,6 @@ struct BestRecord {
 };
 static_assert(sizeof(BestRecord) == 20, "best records are stored byte for byte");
 
-constexpr int LEVEL_COUNT = 7;
 extern BestRecord bestRecords[LEVEL_COUNT];
 
 // The built-in records, in force until a configuration file replaces them.

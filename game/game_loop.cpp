@@ -109,7 +109,7 @@ bool completeLevel()
     announceRank();
     returnBallToStart();
     ++record.level;
-    if (record.level >= 7) {
+    if (record.level >= LEVEL_COUNT) {
         endGame();
         clearForMainMenu();
         setClockTarget(&timer.idleClock);

@@ -13,6 +13,9 @@
 static_assert(std::endian::native == std::endian::little,
               "the game record is stored byte for byte in little-endian order");
 
+// The levels of the game; completing the last one ends it.
+constexpr int LEVEL_COUNT = 7;
+
 // The grid has 17 rows by 31 columns of 16-bit cells; row 0 and column 0 are stored
 // but never played on. The playable squares are rows 1 to 16, columns 1 to 30, and
 // everything outside them counts as wall.

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "game/game_record.h"
+
 // Tile codes 0 to 96. Codes 0-10 and 12-29 are floor; the colour families come in
 // six colours k = 0 red, 1 green, 2 yellow, 3 blue, 4 magenta, 5 cyan.
 enum TileCode : uint16_t {
@@ -76,7 +78,6 @@ constexpr bool tileAcceptsPackage(uint16_t v)
 // The level set: seven levels, level 0 first, each 17 rows of 31 little-endian
 // words with the cell encoding of the grid. Word (i, j) is grid cell (i + 1, j + 1);
 // row 16 and column 30 of a level are zero and never read.
-constexpr int LEVEL_COUNT = 7;
 constexpr int LEVEL_ROWS = 17;
 constexpr int LEVEL_COLS = 31;
 constexpr size_t LEVEL_SIZE = LEVEL_ROWS * LEVEL_COLS * 2;  // 1054 bytes

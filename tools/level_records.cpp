@@ -1,5 +1,4 @@
-// The built-in best records' moves, kept apart: the records' header and the tile
-// catalogue both name the level count.
+// The built-in best records' moves, whatever the records in force hold now.
 #include <cstring>
 
 #include "game/best_records.h"
