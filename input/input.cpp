@@ -175,7 +175,7 @@ void waitInput(uint8_t mode)
     // The direction mode is one poll that loops call again and again: it lets the
     // platform breathe first, and an arriving key wakes it at once.
     if (mode == WAIT_DIRECTION_POLL) {
-        platformIdle("waitInput");
+        platformIdle("waitInput(direction)");
         pollInput();
         translateDirection(input.lastKey);
         return;
@@ -195,7 +195,7 @@ void waitInput(uint8_t mode)
             if (key == 'Y' || key == 'N')
                 return;
         }
-        platformIdle("waitInput");
+        platformIdle(mode == WAIT_YES_NO ? "waitInput(yes/no)" : "waitInput(any)");
     }
 }
 

@@ -31,6 +31,7 @@ struct Machine {
     void (*tickHandler)() = nullptr;
     void (*frameSource)(PlatformFrame&) = nullptr;
     void (*quitHandler)() = nullptr;
+    std::function<void()> everyTick;
     bool interruptsIgnored = false;
     bool displayOpen = false;
     bool soundOpen = false;
@@ -159,6 +160,8 @@ void at(uint32_t tick, std::function<void()> check)
     addEvent(std::move(event));
 }
 
+void everyTick(std::function<void()> check) { machine.everyTick = std::move(check); }
+
 void stop() { throw Stopped{}; }
 
 int run(const std::function<int()>& program)
@@ -228,6 +231,8 @@ void platformIdle(const char* waitName)
         machine.script.erase(machine.script.begin());
         headless::deliver(event);
     }
+    if (machine.everyTick)
+        machine.everyTick();
     headless::present();
     if (machine.ticksRun > machine.options.maxTicks)
         throw headless::Hang("run went past its tick limit in " + std::string(waitName) + " at tick " +

@@ -50,6 +50,10 @@ void closeWindow(uint32_t tick);  // the player closes the window
 // program in the middle of a screen. `check` may call stop().
 void at(uint32_t tick, std::function<void()> check);
 
+// Runs `check` inside every platformIdle(), after that tick's events arrived: an
+// autopilot's look at the program. Cleared by reset().
+void everyTick(std::function<void()> check);
+
 // Ends the run from inside a check: unwinds the program back to run().
 [[noreturn]] void stop();
 

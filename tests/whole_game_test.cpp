@@ -1,0 +1,196 @@
+// The whole game, headless, from the title to the end: the level checker's
+// completions of all seven levels played as keys through the real program.
+#include "test_support.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "display/box.h"
+#include "display/text.h"
+#include "game/best_records.h"
+#include "game/game_loop.h"
+#include "game/game_record.h"
+#include "game/random.h"
+#include "game/tiles.h"
+#include "input/input.h"
+#include "menus/high_scores_table.h"
+#include "tools/level_solver.h"
+#include "tools/level_source.h"
+
+namespace {
+
+// What the test saw of one level as the level-complete dialog opened.
+struct LevelResult {
+    uint32_t moves = 0, time = 0, score = 0;
+    int multiplier = 0;
+};
+
+// Plays the game as a player who knows the completions: a direction key whenever
+// the game loop waits for one, any key whenever a screen waits for one.
+struct Autopilot {
+    std::vector<std::string> keys;  // per level, as far as they are known
+    int level = -1;
+    size_t next = 0;
+    uint32_t stateAtLevelStart = 0;
+    bool stoppedForAPlan = false;
+    std::vector<LevelResult> results;
+    std::vector<uint8_t> gameCompleteTitle;  // rows of the "GREAT GAME!" title band
+
+    void reset()
+    {
+        level = -1;
+        next = 0;
+        stoppedForAPlan = false;
+        results.clear();
+        gameCompleteTitle.clear();
+    }
+
+    static uint8_t scanCode(char key)
+    {
+        return key == 'U' ? KEY_UP : key == 'D' ? KEY_DOWN : key == 'L' ? KEY_LEFT : KEY_RIGHT;
+    }
+
+    void tick()
+    {
+        const GameRecord& record = *game.record;
+        const uint32_t now = headless::ticksRun();
+        const std::string wait = headless::currentWait();
+        // The level-complete dialog has stopped the clock: note the level's figures
+        // before the bonus is paid.
+        if (level >= 0 && size_t(level) < keys.size() && next == keys[level].size() &&
+            results.size() == size_t(level) && timer.clockTarget == &timer.idleClock && record.level == level)
+            results.push_back({record.moves, record.levelTime, record.score, record.multiplier});
+        if (!headless::keyboardEmpty())
+            return;
+        if (wait == "waitInput(direction)" && game.gameInProgress) {
+            if (record.level != level) {
+                level = record.level;
+                next = 0;
+                if (size_t(level) >= keys.size()) {
+                    stateAtLevelStart = randomGenerator.state;
+                    stoppedForAPlan = true;
+                    headless::stop();
+                }
+            }
+            if (next < keys[level].size())
+                headless::extendedKey(now + 1, scanCode(keys[level][next++]));
+        } else if (wait == "waitInput(any)") {
+            if (record.level == LEVEL_COUNT && !game.gameInProgress && gameCompleteTitle.empty())
+                gameCompleteTitle = titleBand();
+            headless::key(now + 1, ' ');
+        }
+    }
+
+    // Rows 20-39 of the open window's picture: where a dialog's title stands.
+    static std::vector<uint8_t> titleBand()
+    {
+        const Image* picture = windowSlot.windowPicture;
+        std::vector<uint8_t> band;
+        for (int y = 20; y < 40; ++y)
+            for (int x = 0; x < imageWidth(picture); ++x)
+                band.push_back(imagePixel(picture, y, x));
+        return band;
+    }
+};
+
+Autopilot pilot;
+
+std::vector<PlanTask> planOf(int level)
+{
+    const std::string path = std::string(BRISKEL_SOURCE_DIR) + "/data/levels/level" + std::to_string(level + 1) + ".txt";
+    std::string text, error;
+    LevelSource source;
+    EXPECT_TRUE(readTextFile(path, text)) << path;
+    EXPECT_TRUE(parseLevelSource(text, level, source, error)) << error;
+    return source.plan;
+}
+
+int runGame()
+{
+    headless::reset();
+    pilot.reset();
+    headless::everyTick([] { pilot.tick(); });
+    return headless::run(briskelMain);
+}
+
+uint16_t bonus(uint32_t current, uint32_t best)
+{
+    if (current <= best)
+        return 10000;
+    return current < best + best / 5 ? 5000 : 0;
+}
+
+TEST(WholeGame, SevenLevelsFromTheTitleToTheEnd)
+{
+    // Each level's completion depends on the generator's state when its play begins,
+    // which depends on everything before: learn the levels one run at a time.
+    pilot.keys.clear();
+    std::vector<levels::Completion> completions;
+    for (int level = 0; level < LEVEL_COUNT; ++level) {
+        runGame();
+        ASSERT_TRUE(pilot.stoppedForAPlan) << "the game never reached level " << level + 1;
+        ASSERT_EQ(pilot.level, level);
+        const uint32_t state = pilot.stateAtLevelStart;
+        const levels::Completion completion = levels::playLevel(levelData(level), planOf(level), state);
+        ASSERT_TRUE(completion.completed) << "level " << level + 1 << ": " << completion.failure;
+        pilot.keys.push_back(completion.keys);
+        completions.push_back(completion);
+    }
+
+    EXPECT_EQ(runGame(), 0);
+    EXPECT_FALSE(pilot.stoppedForAPlan);
+    const GameRecord& record = *game.record;
+    EXPECT_EQ(record.level, LEVEL_COUNT);
+    EXPECT_EQ(game.gameInProgress, 0);
+    ASSERT_EQ(pilot.results.size(), size_t(LEVEL_COUNT));
+
+    // The records and the bonuses, worked out here from the moves and times alone.
+    struct Best {
+        const char* name;
+        uint32_t moves, time;
+    };
+    Best best[LEVEL_COUNT] = {{"B-Master", 559, 2259}, {"B-Master", 692, 3675}, {"B-Master", 831, 3489},
+                              {"B-Master", 405, 2898}, {"B-Master", 1124, 5077}, {"B-Master", 838, 15399},
+                              {"B-Master", 944, 3770}};
+    uint32_t score = 0;
+    for (int level = 0; level < LEVEL_COUNT; ++level) {
+        const LevelResult& r = pilot.results[size_t(level)];
+        // The game loop takes the keys exactly as the checker's rules did.
+        EXPECT_EQ(r.moves, completions[size_t(level)].moves) << "level " << level + 1;
+        if (r.moves < best[level].moves && r.time < best[level].time)
+            best[level] = {"", r.moves, r.time};
+        // What play earned up to this level's dialog, then the bonuses at the
+        // multiplier of the moment.
+        score = r.score + uint32_t(r.multiplier) * (bonus(r.moves, best[level].moves) + bonus(r.time, best[level].time));
+        if (level + 1 < LEVEL_COUNT) {
+            EXPECT_GE(pilot.results[size_t(level) + 1].score, score) << "level " << level + 2;
+        }
+    }
+    EXPECT_EQ(record.score, score);
+    for (int level = 0; level < LEVEL_COUNT; ++level) {
+        EXPECT_STREQ(bestRecords[level].name, best[level].name) << "level " << level + 1;
+        EXPECT_EQ(bestRecords[level].moves, best[level].moves) << "level " << level + 1;
+        EXPECT_EQ(bestRecords[level].time, best[level].time) << "level " << level + 1;
+    }
+
+    // The table: the final score goes in above every entry it beats.
+    const uint32_t builtIn[HIGH_SCORE_COUNT] = {3250000, 2130000, 1025000, 920000, 817500,
+                                                715000,  612500,  510000,  475000, 350000};
+    int rank = 0;
+    while (rank < HIGH_SCORE_COUNT && score <= builtIn[rank])
+        ++rank;
+    for (int i = 0, j = 0; i < HIGH_SCORE_COUNT; ++i)
+        EXPECT_EQ(highScores.highScoreValues[i], i == rank ? score : builtIn[j++]) << "row " << i + 1;
+    if (rank < HIGH_SCORE_COUNT) {
+        EXPECT_STREQ(highScores.highScoreNames[rank], "");
+    }
+
+    // The congratulation was on show: its title band as the dialog draws it.
+    ASSERT_FALSE(pilot.gameCompleteTitle.empty());
+    openWindow(video.viewTargetY + 35, video.viewTargetX + 32, video.viewTargetY + 170, video.viewTargetX + 288);
+    drawTextCentred(windowSlot.windowPicture, 22, FONT_LARGE, "GREAT GAME!", 94);
+    EXPECT_EQ(pilot.gameCompleteTitle, Autopilot::titleBand());
+}
+
+} // namespace
