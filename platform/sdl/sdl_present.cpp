@@ -80,6 +80,7 @@ SDL_Rect scaleInto(SDL_Surface* surface, const ScreenRect& box, const uint32_t* 
     const int scale = box.w / PLATFORM_DISPLAY_WIDTH;
     const bool whole = scale >= 1 && box.w == scale * PLATFORM_DISPLAY_WIDTH;
     int top = box.h, bottom = 0;
+    int lastRow = -1;
     for (int y = 0; y < box.h; ++y) {
         const int sourceRow = y * PLATFORM_DISPLAY_HEIGHT / box.h;
         if (sourceRow < first || sourceRow > last)
@@ -87,6 +88,12 @@ SDL_Rect scaleInto(SDL_Surface* surface, const ScreenRect& box, const uint32_t* 
         top = y < top ? y : top;
         bottom = y + 1;
         auto* out = reinterpret_cast<uint32_t*>(base + y * surface->pitch);
+        // A picture row shown on several window rows is scaled once and copied.
+        if (sourceRow == lastRow) {
+            std::memcpy(out, base + (y - 1) * surface->pitch, size_t(box.w) * 4);
+            continue;
+        }
+        lastRow = sourceRow;
         const uint32_t* source = pixels + sourceRow * PLATFORM_DISPLAY_WIDTH;
         if (whole) {
             for (int x = 0; x < PLATFORM_DISPLAY_WIDTH; ++x)
