@@ -1,7 +1,8 @@
-// briskel-replay FILE [PNG]: plays a replay script through the real program,
-// headless, from start-up, and prints a short text dump of where the game ended
-// up. With PNG, the last frame shown is written there (end the script with
-// "close" at the moment to look at).
+// briskel-replay FILE [PNG [SOUND]]: plays a replay script through the real
+// program, headless, from start-up, and prints a short text dump of where the game
+// ended up. With PNG, the last frame shown is written there (end the script with
+// "close" at the moment to look at); with SOUND, the stamped sound stream, which
+// render_sound turns into a WAV file.
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -9,13 +10,14 @@
 
 #include "platform/headless/headless.h"
 #include "platform/headless/replay_script.h"
+#include "platform/synth/sound_stream.h"
 #include "shell/shell.h"
 #include "tools/state_dump.h"
 
 int main(int argc, char** argv)
 {
-    if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: briskel-replay FILE [PNG]\n");
+    if (argc < 2 || argc > 4) {
+        std::fprintf(stderr, "usage: briskel-replay FILE [PNG [SOUND]]\n");
         return 2;
     }
     std::ifstream file(argv[1]);
@@ -40,8 +42,10 @@ int main(int argc, char** argv)
         std::fputs(stateDump().c_str(), stdout);
         return 1;
     }
-    if (argc == 3 && !headless::saveFramePng(argv[2]))
+    if (argc >= 3 && !headless::saveFramePng(argv[2]))
         std::fprintf(stderr, "briskel-replay: cannot write %s\n", argv[2]);
+    if (argc == 4 && !writeSoundStream(argv[3], headless::soundStream()))
+        std::fprintf(stderr, "briskel-replay: cannot write %s\n", argv[3]);
     std::printf("exit: %d\n", status);
     std::fputs(stateDump().c_str(), stdout);
     return 0;
