@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <iterator>
 #include <map>
 #include <string>
 #include <utility>
@@ -104,17 +105,20 @@ TEST(LevelSource, PavesFloorsAndKeepsWhatIsWritten)
     EXPECT_EQ(map.cells[4][4], CELL_PACKAGE | TILE_SWITCHER_DEPRESSED_FIRST);
     EXPECT_EQ(map.ballRow, 8);
     EXPECT_EQ(map.ballCol, 15);
-    // Every paved square is a floor, never the hole site, and the paving is not flat.
+    // The paving is calm: the plain slab nearly everywhere, a few worn slabs, and
+    // never the hole site, which would open into a hole at the earthquake.
     std::map<uint16_t, int> seen;
+    int squares = 0;
     for (int index = 0; index < LEVEL_COUNT; ++index)
         for (int r = 1; r <= 16; ++r)
-            for (int c = 1; c <= 30; ++c) {
-                const uint16_t floor = pavedFloor(index, r, c);
-                EXPECT_LT(floor, 30);
-                EXPECT_NE(floor, TILE_HOLE_SITE);
-                ++seen[floor];
-            }
-    EXPECT_EQ(seen.size(), 29u);
+            for (int c = 1; c <= 30; ++c, ++squares)
+                ++seen[pavedFloor(index, r, c)];
+    EXPECT_EQ(seen.count(TILE_HOLE_SITE), 0u);
+    EXPECT_GT(seen[PAVING_PLAIN] * 100, squares * 85);
+    EXPECT_EQ(seen.size(), 1 + std::size(PAVING_WORN));
+    for (uint16_t worn : PAVING_WORN)
+        EXPECT_GT(seen[worn], 0) << worn;
+    EXPECT_EQ(map.cells[5][5], pavedFloor(3, 6, 6));
     // Steps before the first task form a task of their own.
     ASSERT_EQ(built.source.plan.size(), 2u);
     EXPECT_EQ(built.source.plan[0].steps.size(), 1u);

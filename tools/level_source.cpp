@@ -2,6 +2,7 @@
 #include "tools/level_source.h"
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "game/game_record.h"
@@ -116,8 +117,11 @@ uint16_t pavedFloor(int index, int row, int col)
     h ^= h >> 15;
     h *= 0x2C1B3C6Du;
     h ^= h >> 12;
-    const uint16_t code = uint16_t(h % 29);  // 0 to 28, then skip the hole site
-    return code >= TILE_HOLE_SITE ? uint16_t(code + 1) : code;
+    // Mostly the one plain slab, so that walls, items and floor tell apart at a
+    // glance; now and then a worn slab of the same grey stone.
+    if (h % 100 >= PAVING_WORN_PERCENT)
+        return PAVING_PLAIN;
+    return PAVING_WORN[(h / 100) % std::size(PAVING_WORN)];
 }
 
 bool parseLevelSource(std::string_view text, int index, LevelSource& level, std::string& error)

@@ -6,8 +6,8 @@
 //   name   the level's title, the rest of the line after the word
 //   map    16 lines of 30 tokens in the text-map form of game/level_text.h. A
 //          bare '.' (flags and the ball mark allowed) is a paved floor: the build
-//          gives it one of the floor pictures, chosen from the square's place, so
-//          that floors look worn rather than tiled. Digits give a floor exactly.
+//          gives it the plain slab, or now and then a worn one, chosen from the
+//          square's place. Digits give a floor exactly.
 //          A bare '#' is a wall of the level's own style.
 //   plan   the tasks of a completion (below)
 //
@@ -54,8 +54,15 @@ struct LevelSource {
     std::vector<PlanTask> plan;
 };
 
-// The floor picture that paves square (row, col) of level `index`: any floor code
-// 0 to 29 but the hole site 11.
+// The paving: the plain grey slab (10; not the hole site 11, which looks as plain
+// but opens at the earthquake) and a few worn slabs of the same stone, one square
+// in about twelve. The busy and coloured floor pictures are left to what gems and
+// other items leave behind, and to squares a map names exactly.
+constexpr uint16_t PAVING_PLAIN = 10;
+constexpr uint16_t PAVING_WORN[] = {14, 0, 3};
+constexpr uint32_t PAVING_WORN_PERCENT = 8;
+
+// The floor that paves square (row, col) of level `index`.
 uint16_t pavedFloor(int index, int row, int col);
 
 // Reads a level source for level `index` (0 to 6, which chooses the paving). The
