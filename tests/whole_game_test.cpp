@@ -2,6 +2,7 @@
 // completions of all seven levels played as keys through the real program.
 #include "test_support.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -168,6 +169,8 @@ TEST(WholeGame, SevenLevelsFromTheTitleToTheEnd)
         }
     }
     EXPECT_EQ(record.score, score);
+    std::printf("whole game: final score %lu after %u ticks\n", static_cast<unsigned long>(record.score),
+                headless::ticksRun());
     for (int level = 0; level < LEVEL_COUNT; ++level) {
         EXPECT_STREQ(bestRecords[level].name, best[level].name) << "level " << level + 1;
         EXPECT_EQ(bestRecords[level].moves, best[level].moves) << "level " << level + 1;
