@@ -101,6 +101,14 @@ std::string lineError(int line, std::string_view what)
 
 } // namespace
 
+std::string_view takeLevelLine(std::string_view& text)
+{
+    const size_t end = text.find('\n');
+    const std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    return line.substr(0, line.find(';'));
+}
+
 bool parseLevelText(std::string_view text, LevelText& level, std::string& error)
 {
     level = LevelText{};
@@ -108,10 +116,7 @@ bool parseLevelText(std::string_view text, LevelText& level, std::string& error)
     int row = 0;
     while (!text.empty()) {
         ++lineNumber;
-        const size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        line = line.substr(0, line.find(';'));
+        const std::string_view line = takeLevelLine(text);
 
         int col = 0;
         size_t at = 0;

@@ -31,6 +31,10 @@ struct LevelText {
     int rows = 0, cols = 0;            // the extent written: rows 1..rows, cols 1..cols
 };
 
+// Takes the next line off `text`, without its ';' comment: how level texts and
+// the sources built on them are read.
+std::string_view takeLevelLine(std::string_view& text);
+
 // Parses a map. On failure returns false with `error` naming the line and token.
 bool parseLevelText(std::string_view text, LevelText& level, std::string& error);
 

@@ -134,10 +134,7 @@ bool parseLevelSource(std::string_view text, int index, LevelSource& level, std:
     int lineNumber = 0;
     while (!text.empty()) {
         ++lineNumber;
-        const size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        line = line.substr(0, line.find(';'));
+        const std::string_view line = takeLevelLine(text);
         const std::vector<std::string_view> tokens = splitTokens(line);
         mapText += '\n';
         if (tokens.empty())
