@@ -18,11 +18,14 @@ pid=
 
 fail() { echo "FAIL: $*"; echo "--- stderr"; cat err.txt 2>/dev/null || true; exit 1; }
 
-# No display to be had: the refusal, and status 0.
-status=0
-env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$briskel" >nodisplay.txt 2>/dev/null || status=$?
-[ "$status" -eq 0 ] || fail "exit status $status without a display"
-grep -q "Sorry, BRISKEL requires a VGA card." nodisplay.txt || fail "no refusal without a display"
+# No display to be had: the refusal, and status 0, whether the X driver is asked
+# for or SDL is left to fall back on a driver that draws into memory.
+for driver in x11 ""; do
+  status=0
+  env -u DISPLAY -u WAYLAND_DISPLAY ${driver:+SDL_VIDEODRIVER=$driver} timeout 10 "$briskel" >nodisplay.txt 2>/dev/null || status=$?
+  [ "$status" -eq 0 ] || fail "exit status $status without a display (driver '${driver:-default}')"
+  grep -q "Sorry, BRISKEL requires a VGA card." nodisplay.txt || fail "no refusal without a display (driver '${driver:-default}')"
+done
 
 # With a display.
 BRISKEL_PLATFORM_TRACE=1 "$briskel" >out.txt 2>err.txt &

@@ -245,6 +245,23 @@ TEST(DesktopScreen, LetterboxKeepsWholeMultiplesCentred)
     }
 }
 
+TEST(DesktopScreen, InMemoryDriversAreNoDisplayUnlessAskedFor)
+{
+    struct Case {
+        const char* driver;
+        const char* requested;
+        bool shows;
+    };
+    const Case cases[] = {
+        {"x11", nullptr, true},          {"wayland", nullptr, true},     {"offscreen", nullptr, false},
+        {"dummy", nullptr, false},       {"offscreen", "x11", false},    {"offscreen", "offscreen", true},
+        {"dummy", "dummy", true},        {nullptr, nullptr, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(driverShowsWindows(c.driver, c.requested), c.shows)
+            << (c.driver ? c.driver : "null") << " / " << (c.requested ? c.requested : "null");
+}
+
 TEST(DesktopTiming, TicksFollowTheClockWithoutDrift)
 {
     TickSchedule schedule;

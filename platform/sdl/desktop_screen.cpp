@@ -1,6 +1,8 @@
 // Letterbox geometry.
 #include "platform/sdl/desktop_screen.h"
 
+#include <cstring>
+
 #include <algorithm>
 
 #include "platform/platform.h"
@@ -23,4 +25,12 @@ ScreenRect letterbox(int outputWidth, int outputHeight)
     rect.x = (outputWidth - rect.w) / 2;
     rect.y = (outputHeight - rect.h) / 2;
     return rect;
+}
+
+bool driverShowsWindows(const char* driver, const char* requested)
+{
+    if (!driver)
+        return false;
+    const bool inMemory = std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+    return !inMemory || (requested && std::strcmp(requested, driver) == 0);
 }

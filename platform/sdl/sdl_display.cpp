@@ -1,12 +1,14 @@
 // The display: a window on the desktop showing the game's 320 x 240 picture,
 // composed from its frame whenever the frame's version changes.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <sys/stat.h>
 
 #include "platform/frame.h"
 #include "platform/platform.h"
+#include "platform/sdl/desktop_screen.h"
 #include "platform/sdl/sdl_platform.h"
 
 namespace {
@@ -85,6 +87,12 @@ bool platformOpenDisplay()
     if (!display.videoStarted) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             std::fprintf(stderr, "briskel: no display: %s\n", SDL_GetError());
+            return false;
+        }
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (!driverShowsWindows(driver, std::getenv("SDL_VIDEODRIVER"))) {
+            std::fprintf(stderr, "briskel: no display (only the \"%s\" video driver)\n", driver ? driver : "none");
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
             return false;
         }
         display.videoStarted = true;
