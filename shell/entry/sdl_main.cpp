@@ -1,4 +1,4 @@
-// The desktop program's entry: the SDL platform runs the game.
+// The desktop program's entry: the desktop platform runs the game.
 #include "shell/shell.h"
 
 int main()
