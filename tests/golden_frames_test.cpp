@@ -33,6 +33,13 @@ TEST_F(Golden, TitleAtRest)
     EXPECT_TRUE(matchesGoldenFrame("title"));
 }
 
+// Past the title and the greeting, on the first game screen.
+void scriptIntoPlay()
+{
+    headless::key(TITLE_KEY, ' ');
+    headless::key(GREETING_KEY, ' ');
+}
+
 TEST_F(Golden, FirstGameScreenWithItsGreeting)
 {
     headless::key(TITLE_KEY, ' ');
@@ -42,8 +49,7 @@ TEST_F(Golden, FirstGameScreenWithItsGreeting)
 
 TEST_F(Golden, GameMenu)
 {
-    headless::key(TITLE_KEY, ' ');
-    headless::key(GREETING_KEY, ' ');
+    scriptIntoPlay();
     headless::key(MENU_KEY, KEY_ESC);
     headless::extendedKey(MENU_KEY + 5, KEY_DOWN);
     runUntil(MENU_KEY + 10);
@@ -52,8 +58,7 @@ TEST_F(Golden, GameMenu)
 
 TEST_F(Golden, ExitScreen)
 {
-    headless::key(TITLE_KEY, ' ');
-    headless::key(GREETING_KEY, ' ');
+    scriptIntoPlay();
     headless::key(MENU_KEY, KEY_ESC);
     headless::key(MENU_KEY + 5, KEY_ENTER);
     runUntil(MENU_KEY + 200);
@@ -63,8 +68,7 @@ TEST_F(Golden, ExitScreen)
 // A dialog over the first game screen, with the greeting already answered.
 void showOverGameScreen(void (*dialog)())
 {
-    headless::key(TITLE_KEY, ' ');
-    headless::key(GREETING_KEY, ' ');
+    scriptIntoPlay();
     headless::at(GREETING_KEY + 10, dialog);
 }
 

@@ -18,26 +18,12 @@
 #include <string>
 #include <vector>
 
+#include "tools/source_words.h"
+
 namespace {
 
 constexpr int CELL_COLUMNS = 12, CELL_ROWS = 15, CELL_BYTES = 180;
 constexpr int ADJUST_OFFSET = 23040, SET_SIZE = 23552;
-
-[[noreturn]] void fail(const std::string& where, const std::string& message)
-{
-    std::fprintf(stderr, "%s: %s\n", where.c_str(), message.c_str());
-    std::exit(1);
-}
-
-std::vector<std::string> split(const std::string& line)
-{
-    std::vector<std::string> words;
-    std::stringstream in(line);
-    std::string w;
-    while (in >> w)
-        words.push_back(w);
-    return words;
-}
 
 void readFont(const std::string& path, int expected, std::vector<uint8_t>& set)
 {

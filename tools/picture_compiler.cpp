@@ -31,13 +31,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "tools/source_words.h"
 
-[[noreturn]] void fail(const std::string& where, const std::string& message)
-{
-    std::fprintf(stderr, "%s: %s\n", where.c_str(), message.c_str());
-    std::exit(1);
-}
+namespace {
 
 struct Canvas {
     int w = 0, h = 0;
@@ -540,16 +536,6 @@ void emboss(Canvas& c, const Args& a)
 }
 
 // ---- the source files ------------------------------------------------------
-
-std::vector<std::string> split(const std::string& line)
-{
-    std::vector<std::string> words;
-    std::stringstream in(line);
-    std::string w;
-    while (in >> w)
-        words.push_back(w);
-    return words;
-}
 
 std::string stripComment(const std::string& line)
 {
