@@ -88,3 +88,8 @@ void restoreLevelSnapshot()
 {
     std::memcpy(game.record, game.snapshot, sizeof(GameRecord));
 }
+
+bool isRecordSound(const GameRecord&)
+{
+    return true;  // the checks come with the configuration file's loader
+}

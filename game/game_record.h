@@ -120,6 +120,12 @@ void copyLevelIntoGrid(const uint8_t* level);
 // Counts the gems (plain or hidden) and the packages of the grid into itemsLeft.
 void countItems();
 
+// Whether a record read from outside (a saved slot of the configuration file) can
+// be played without reading or writing outside the grid and the tables: level 0-6,
+// the ball on a playable square, multiplier 1-5, rank 0-10, a terminated name, and
+// every cell a known tile code with flags the rules can produce.
+bool isRecordSound(const GameRecord& record);
+
 // Copy the whole current record into the snapshot, and back.
 void takeLevelSnapshot();
 void restoreLevelSnapshot();

@@ -1,4 +1,4 @@
-// Start-up and the main flow.
+// Start-up.
 #include "shell/shell.h"
 
 #include "display/box.h"
@@ -13,6 +13,7 @@
 #include "input/input.h"
 #include "menus/high_scores_table.h"
 #include "menus/options.h"
+#include "menus/saved_games.h"
 #include "platform/platform.h"
 #include "sound/effects.h"
 #include "sound/music.h"
@@ -59,6 +60,7 @@ void resetProgramState()
     resetMusic();
     resetGameScreen();
     resetOptions();
+    resetSavedGames();
 }
 
 int briskelMain()
@@ -101,29 +103,4 @@ int briskelMain()
 
     runMainFlow();
     shutdown();
-}
-
-void runMainFlow()
-{
-    // Until the main menu exists: one new game for a player with no name, then out.
-    resetGameRecord();
-    game.gameInProgress = 0;
-    game.gameSaved = 1;
-
-    musicActive = 0;
-    waitEffectsDone();
-    playGame();
-    waitEffectsDone();
-    // The end of the whole game restarts the title tune itself.
-    if (!musicActive)
-        selectTune(0, 112);
-    musicActive = musicEnabled;
-
-    // Where the main menu leaves the view when the player quits.
-    video.scrollStep = 20;
-    video.viewTargetY = 40;
-    waitView();
-    video.scrollStep = 320;
-    video.viewTargetX = 0;
-    waitView();
 }
