@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/sdl/desktop_devices.h"
-#include "platform/sdl/desktop_files.h"
+#include "platform/whole_files.h"
 #include "platform/sdl/desktop_keys.h"
 #include "platform/sdl/desktop_screen.h"
 #include "platform/sdl/desktop_timing.h"

@@ -1,9 +1,12 @@
-// briskel-replay FILE [PNG [SOUND]]: plays a replay script through the real
-// program, headless, from start-up, and prints a short text dump of where the game
-// ended up. With PNG, the last frame shown is written there (end the script with
-// "close" at the moment to look at); with SOUND, the stamped sound stream, which
-// render_sound turns into a WAV file.
+// briskel-replay [--dir DIR] FILE [PNG [SOUND]]: plays a replay script through the
+// real program, headless, from start-up, and prints a short text dump of where the
+// game ended up. With PNG, the last frame shown is written there (end the script
+// with "close" at the moment to look at); with SOUND, the stamped sound stream,
+// which render_sound turns into a WAV file. With --dir the program's current
+// directory is the real directory DIR, so bk.cfg is read from there at start-up
+// and written there at shutdown; without it the directory is held in memory.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -16,8 +19,18 @@
 
 int main(int argc, char** argv)
 {
+    headless::Options options;
+    if (argc >= 3 && std::string(argv[1]) == "--dir") {
+        options.directory = argv[2];
+        if (!std::filesystem::is_directory(options.directory)) {
+            std::fprintf(stderr, "briskel-replay: %s is not a directory\n", argv[2]);
+            return 2;
+        }
+        argc -= 2;
+        argv += 2;
+    }
     if (argc < 2 || argc > 4) {
-        std::fprintf(stderr, "usage: briskel-replay FILE [PNG [SOUND]]\n");
+        std::fprintf(stderr, "usage: briskel-replay [--dir DIR] FILE [PNG [SOUND]]\n");
         return 2;
     }
     std::ifstream file(argv[1]);
@@ -28,7 +41,7 @@ int main(int argc, char** argv)
     std::stringstream text;
     text << file.rdbuf();
 
-    headless::reset();
+    headless::reset(options);
     std::string error;
     if (!headless::loadReplayScript(text.str(), error)) {
         std::fprintf(stderr, "briskel-replay: %s: %s\n", argv[1], error.c_str());

@@ -6,6 +6,7 @@
 
 #include "platform/frame.h"
 #include "platform/platform.h"
+#include "platform/whole_files.h"
 
 namespace headless {
 namespace {
@@ -125,8 +126,9 @@ void present()
 
 void reset(const Options& options)
 {
-    machine = Machine{};
-    machine.options = options;
+    Machine fresh;
+    fresh.options = options;
+    machine = std::move(fresh);
 }
 
 void key(uint32_t tick, uint8_t character) { addEvent({ScriptEvent::KEY_BYTES, tick, character}); }
@@ -324,8 +326,19 @@ void platformSpeaker(uint16_t divisor, bool gateOpen)
     machine.sound.push_back({headless::SoundEvent::SPEAKER, headless::ticks(), divisor, uint8_t(gateOpen)});
 }
 
+namespace {
+
+std::string realPath(const char* name)
+{
+    return machine.options.directory + "/" + name;
+}
+
+} // namespace
+
 bool platformReadFile(const char* name, uint8_t* data, size_t size, size_t& got)
 {
+    if (!machine.options.directory.empty())
+        return readWholeFile(realPath(name).c_str(), data, size, got);
     got = 0;
     const auto found = machine.files.find(name);
     if (found == machine.files.end())
@@ -337,6 +350,8 @@ bool platformReadFile(const char* name, uint8_t* data, size_t size, size_t& got)
 
 bool platformWriteFile(const char* name, const uint8_t* data, size_t size)
 {
+    if (!machine.options.directory.empty())
+        return writeFileAtomically(realPath(name).c_str(), data, size);
     machine.files[name].assign(data, data + size);
     return true;
 }

@@ -20,6 +20,10 @@ struct Options {
     bool display = true;         // a window can be opened ("a VGA is present")
     bool sound = true;           // the emulated FM card is available
     bool mouse = true;           // a pointing device is present
+    // The program's current directory: empty for one held in memory (files()),
+    // or a real directory whose files are read and written as on the desktop,
+    // through a temporary file renamed over the old one.
+    std::string directory;
     // A run fails when it goes on this many ticks after its last scripted event,
     // or runs this many ticks in all, naming the wait it was in.
     uint32_t ticksAfterScript = 20 * 60 * 30;
@@ -78,7 +82,7 @@ using SoundEvent = StampedSound;
 const std::vector<SoundEvent>& soundStream();
 
 const std::string& output();                           // all platformPrint text
-std::map<std::string, std::vector<uint8_t>>& files();  // the current directory
+std::map<std::string, std::vector<uint8_t>>& files();  // the in-memory directory
 int keyRepeatDelayMs();
 int keyRepeatRateTenths();
 bool displayOpen();

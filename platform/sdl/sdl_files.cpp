@@ -2,7 +2,7 @@
 #include <cstdio>
 
 #include "platform/platform.h"
-#include "platform/sdl/desktop_files.h"
+#include "platform/whole_files.h"
 
 bool platformReadFile(const char* name, uint8_t* data, size_t size, size_t& got)
 {

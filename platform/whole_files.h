@@ -1,5 +1,6 @@
-// Whole files in the current directory, written so that a crash or a full disk
-// never leaves a half-written one behind.
+// Whole files on the real disk, written so that a crash or a full disk never
+// leaves a half-written one behind. The desktop keeps its files this way, and so
+// does the headless platform when it is given a real directory.
 #pragma once
 
 #include <cstddef>

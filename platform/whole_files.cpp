@@ -1,5 +1,5 @@
 // Reading and atomically replacing files.
-#include "platform/sdl/desktop_files.h"
+#include "platform/whole_files.h"
 
 #include <cerrno>
 #include <cstdio>
