@@ -46,7 +46,7 @@ void drawStatusBar()
     drawScoreBox();
 
     drawLabel(5, 10, FONT_SMALL, "Player:", 94);
-    drawLabel(5, 50, FONT_SMALL, game.record->playerName, 110);
+    drawLabel(5, 50, FONT_SMALL, nameText(game.record->playerName).text, 110);
     drawLabel(15, 16, FONT_SMALL, "Level:", 94);
     std::snprintf(text, sizeof text, "%d", game.record->level + 1);
     drawLabel(15, 50, FONT_SMALL, text, 110);

@@ -1,6 +1,7 @@
 // Text in the four bitmap fonts, each letter with a two-step diagonal shadow.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "display/image.h"
@@ -17,6 +18,7 @@ enum Font : uint8_t {
 // advances (offset 1) and heights (offset 5); offset 23040 the signed per-character
 // advance adjustments, byte 4 ch + f.
 constexpr int FONT_SET_SIZE = 23552;
+constexpr int FONT_GLYPHS = 128;  // characters 0-127 have a cell; no others do
 extern const uint8_t FontSet[FONT_SET_SIZE];
 
 // drawTextCentred's marker for "the virtual screen, centred in columns 320-639".
@@ -33,3 +35,22 @@ void drawTextCentred(Image* target, int y, uint8_t font, const char* text, uint8
 
 // Characters x nominal advance + the characters' adjustments.
 int textWidth(uint8_t font, const char* text);
+
+// A name kept in a fixed field (a player's, a high score's, a best record's) as a
+// line to draw or print: it ends at the field's terminator or at the field's end,
+// whichever comes first, and a byte the fonts have no letter for shows as '?'. A
+// configuration file from elsewhere may hold any bytes there; the field itself
+// keeps them as read.
+template <size_t N>
+struct NameText {
+    char text[N + 1];
+};
+
+template <size_t N>
+NameText<N> nameText(const char (&field)[N])
+{
+    NameText<N> line{};
+    for (size_t i = 0; i < N && field[i] != 0; ++i)
+        line.text[i] = uint8_t(field[i]) < FONT_GLYPHS ? field[i] : '?';
+    return line;
+}

@@ -138,4 +138,25 @@ TEST_F(Dialogs, HighScoreInsertShowsOnlyAQualifyingScore)
     EXPECT_GT(marked, 20);
 }
 
+// A configuration file may hold names without their end: each row of the table
+// shows its own field and no more, whatever the next field holds.
+TEST_F(Dialogs, HighScoreNamesStayInTheirFields)
+{
+    const auto tableWith = [](const char* nextName) {
+        std::memset(highScores.highScoreNames[0], 'W', HIGH_SCORE_NAME_SIZE);
+        std::memcpy(highScores.highScoreNames[1], nextName, HIGH_SCORE_NAME_SIZE);
+        headless::key(headless::ticksRun() + 2, ' ');
+        showHighScores(HS_SHOW);
+        const Image* picture = windowSlot.windowPicture;
+        std::vector<uint8_t> firstRow;
+        for (int y = 48; y < 58; ++y)
+            for (int x = 0; x < imageWidth(picture); ++x)
+                firstRow.push_back(imagePixel(picture, y, x));
+        return firstRow;
+    };
+    const std::vector<uint8_t> beside = tableWith("MMMMMMMMMM");
+    EXPECT_EQ(beside, tableWith("\0\0\0\0\0\0\0\0\0\0"));
+    EXPECT_EQ(beside, tableWith("\xC8\xC8\xC8\xC8\xC8\xC8\xC8\xC8\xC8\xC8"));
+}
+
 } // namespace

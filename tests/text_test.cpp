@@ -261,4 +261,21 @@ TEST_F(Text, CentringOnScreenRightHalfAndWindow)
     EXPECT_TRUE(a == b);
 }
 
+TEST(NameText, EndsAtTheFieldsEndAndShowsOnlyLettersTheFontsHave)
+{
+    struct Case {
+        const char field[11];
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Alice", "Alice"},
+        {{'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K'}, "ABCDEFGHIJK"},  // no end in the field
+        {{'B', 'o', 'b', 0, 'x', 'y', 'z'}, "Bob"},                             // bytes after the end
+        {{'D', char(0xC8), 'e', char(0x80)}, "D?e?"},                            // beyond the font's 128
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_STREQ(nameText(c.field).text, c.shown) << c.shown;
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "display/text.h"
 #include "game/best_records.h"
 #include "game/game_record.h"
 #include "menus/high_scores_table.h"
@@ -16,8 +17,8 @@ std::string stateDump()
     std::snprintf(line, sizeof line, "tick: %u\n", headless::ticksRun());
     out += line;
     const GameRecord& record = *game.record;
-    std::snprintf(line, sizeof line, "player: \"%.10s\" game in progress: %d saved: %d\n", record.playerName,
-                  game.gameInProgress, game.gameSaved);
+    std::snprintf(line, sizeof line, "player: \"%s\" game in progress: %d saved: %d\n",
+                  nameText(record.playerName).text, game.gameInProgress, game.gameSaved);
     out += line;
     std::snprintf(line, sizeof line,
                   "level: %d score: %lu moves: %lu level time: %lu total time: %lu multiplier: %d items left: %d\n",
@@ -32,13 +33,14 @@ std::string stateDump()
     out += line;
     out += "high scores:\n";
     for (int i = 0; i < HIGH_SCORE_COUNT; ++i) {
-        std::snprintf(line, sizeof line, "  %2d %-10.10s %lu\n", i + 1, highScores.highScoreNames[i],
+        std::snprintf(line, sizeof line, "  %2d %-10s %lu\n", i + 1, nameText(highScores.highScoreNames[i]).text,
                       static_cast<unsigned long>(highScores.highScoreValues[i]));
         out += line;
     }
     out += "best records:\n";
     for (int level = 0; level < LEVEL_COUNT; ++level) {
-        std::snprintf(line, sizeof line, "  %d %-11.11s %lu moves %lu ticks\n", level + 1, bestRecords[level].name,
+        std::snprintf(line, sizeof line, "  %d %-11s %lu moves %lu ticks\n", level + 1,
+                      nameText(bestRecords[level].name).text,
                       static_cast<unsigned long>(bestRecords[level].moves),
                       static_cast<unsigned long>(bestRecords[level].time));
         out += line;
