@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "display/text.h"
 #include "game/tiles.h"
 
 GameState game;
@@ -89,7 +90,72 @@ void restoreLevelSnapshot()
     std::memcpy(game.record, game.snapshot, sizeof(GameRecord));
 }
 
-bool isRecordSound(const GameRecord&)
+namespace {
+
+constexpr int8_t MULTIPLIER_LOWEST = 1, MULTIPLIER_HIGHEST = 5;
+constexpr uint8_t RANK_LOWEST = 10;  // the high-score table's last rank
+
+// Name entry writes at most ten letters and a terminator; the status bar draws the
+// name as it stands, so it must end inside its field in letters the fonts have.
+bool isNameSound(const char (&name)[sizeof(GameRecord::playerName)])
 {
-    return true;  // the checks come with the configuration file's loader
+    for (const char ch : name) {
+        if (ch == 0)
+            return true;
+        if (uint8_t(ch) >= FONT_GLYPHS)
+            return false;
+    }
+    return false;
+}
+
+// A package rests only where a push can put one, and on the cyan depressed
+// switcher (86) that a package pressing the raised one (85) ends up on.
+bool packageCanRest(uint16_t code)
+{
+    return tileAcceptsPackage(code) || code == TILE_SWITCHER_DEPRESSED_FIRST + 2 * (TILE_COLOURS - 1);
+}
+
+// The pictures and the sound tables are indexed by the tile code, so it must be
+// one of the catalogue's. A question-mark blocker may hide anything the level set
+// puts under one; play never adds the flag, and it puts packages only where they
+// can rest.
+bool isCellSound(uint16_t v)
+{
+    const uint16_t code = v & CELL_TILE_MASK;
+    if (code > TILE_WALL_LAST)
+        return false;
+    return !(v & CELL_PACKAGE) || packageCanRest(code);
+}
+
+// Row 0 and column 0 are never read, so only the playable cells are judged.
+bool isGridSound(const LevelGrid& grid)
+{
+    for (int r = FIRST_ROW; r <= LAST_ROW; ++r)
+        for (int c = FIRST_COL; c <= LAST_COL; ++c)
+            if (!isCellSound(grid[r][c]))
+                return false;
+    return true;
+}
+
+// The level picks the level block, the wall picture and the gem sounds; the
+// multiplier and the rank are the rules' own ranges.
+bool isHeaderSound(const GameRecord& record)
+{
+    return record.level >= 0 && record.level < LEVEL_COUNT && record.multiplier >= MULTIPLIER_LOWEST &&
+           record.multiplier <= MULTIPLIER_HIGHEST && record.lastAnnouncedRank <= RANK_LOWEST &&
+           isNameSound(record.playerName);
+}
+
+} // namespace
+
+bool isRecordSound(const GameRecord& record)
+{
+    return isHeaderSound(record) && isPlayable(record.ballRow, record.ballCol) && isGridSound(record.grid);
+}
+
+bool isSnapshotSound(const GameRecord& record)
+{
+    const bool neverPlaced = record.ballRow == 0 && record.ballCol == 0;
+    return isHeaderSound(record) && (neverPlaced || isPlayable(record.ballRow, record.ballCol)) &&
+           isGridSound(record.grid);
 }

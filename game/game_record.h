@@ -122,9 +122,15 @@ void countItems();
 
 // Whether a record read from outside (a saved slot of the configuration file) can
 // be played without reading or writing outside the grid and the tables: level 0-6,
-// the ball on a playable square, multiplier 1-5, rank 0-10, a terminated name, and
-// every cell a known tile code with flags the rules can produce.
+// the ball on a playable square, multiplier 1-5, rank 0-10, a name ending inside
+// its field in letters the fonts have, and every playable cell a known tile code
+// with flags the rules can produce. Every record that play makes passes.
 bool isRecordSound(const GameRecord& record);
+
+// The same for a level-start snapshot, whose ball may also stand on (0, 0): the
+// first game of a run takes its snapshot before the ball has ever been placed. A
+// restart puts the ball on the start square, so the snapshot's own is never read.
+bool isSnapshotSound(const GameRecord& record);
 
 // Copy the whole current record into the snapshot, and back.
 void takeLevelSnapshot();

@@ -13,7 +13,7 @@ void resetSavedGames()
 bool isSlotUsed(int slot)
 {
     return savedSlots.savedGames[slot].playerName[0] != 0 && isRecordSound(savedSlots.savedGames[slot]) &&
-           isRecordSound(savedSlots.savedSnapshots[slot]);
+           isSnapshotSound(savedSlots.savedSnapshots[slot]);
 }
 
 bool isEverySlotBlank()

@@ -10,8 +10,8 @@ constexpr int SAVED_GAME_COUNT = 10;
 
 // Slot i's game as it was saved and its level-start snapshot, byte for byte as the
 // configuration file keeps them. A slot whose game has an empty player name is
-// blank; so is one whose records fail isRecordSound (a damaged file), which is
-// kept as read but never restored.
+// blank; so is one whose game fails isRecordSound or whose snapshot fails
+// isSnapshotSound (a damaged file), which is kept as read but never restored.
 struct SavedGamesState {
     GameRecord savedGames[SAVED_GAME_COUNT];
     GameRecord savedSnapshots[SAVED_GAME_COUNT];

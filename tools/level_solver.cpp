@@ -507,7 +507,8 @@ Completion playLevel(const uint8_t* block, const std::vector<PlanTask>& plan, ui
     return result;
 }
 
-Completion replayLevel(const uint8_t* block, const std::string& keys, uint32_t startState)
+Completion replayLevel(const uint8_t* block, const std::string& keys, uint32_t startState,
+                       const std::function<void()>& afterEachKey)
 {
     Completion result;
     result.startState = startState;
@@ -524,6 +525,8 @@ Completion replayLevel(const uint8_t* block, const std::string& keys, uint32_t s
                 break;
             }
             rules.press(DIRECTION_KEYS[at - "UDLR"]);
+            if (afterEachKey)
+                afterEachKey();
         }
     } catch (const headless::Hang& hang) {
         result.failure = std::string("the rules hung: ") + hang.what();

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,8 +39,10 @@ Completion playLevel(const uint8_t* block, const std::vector<PlanTask>& plan, ui
 // Plays a key list ('U', 'D', 'L', 'R') through the rules from the level's start
 // with the generator at `startState`, as the game loop would take the keys; the
 // result says whether the ball dropped into a hole and with how many moves. Any
-// other character fails it.
-Completion replayLevel(const uint8_t* block, const std::string& keys, uint32_t startState);
+// other character fails it. `afterEachKey`, when given, looks at the game after
+// every key has been played out, as the game loop would leave it to wait.
+Completion replayLevel(const uint8_t* block, const std::string& keys, uint32_t startState,
+                       const std::function<void()>& afterEachKey = {});
 
 // A fresh headless machine as the program stands in play: no window, the timer
 // tick running, the palette loaded, no time limits that a long level could reach.
