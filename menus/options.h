@@ -14,3 +14,9 @@ struct OptionsState {
 extern OptionsState options;
 
 void resetOptions();
+
+// The ratio play gives the pointer: pointerSpeed when it is one of the three
+// speeds the menu offers, and Fast for any other value a configuration file may
+// hold (the pointer menu marks Fast for such a value too). pointerSpeed itself
+// keeps the value as read, so the file is written back as it was.
+int16_t pointerSpeedInForce();

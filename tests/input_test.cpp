@@ -149,6 +149,25 @@ TEST_F(Input, JoystickThresholdsAndSteps)
     EXPECT_EQ(keys, 1);
 }
 
+// A pointer speed from a damaged file reaches configurePointer as it stands when
+// nothing maps it: no ratio may divide by zero or throw the pointer out of its box.
+TEST_F(Input, AnyRatioKeepsThePointerInItsBox)
+{
+    for (const int16_t ratio : {int16_t(0), int16_t(-1), int16_t(-32768), int16_t(1), int16_t(48), int16_t(32767)}) {
+        configurePointer(ratio, ratio, 0, 16, 0, 16, 8, 8);
+        EXPECT_GT(devices.joystickStepX, 0) << ratio;
+        EXPECT_GT(devices.joystickStepY, 0) << ratio;
+        for (const int mickeys : {37, -400, 5000}) {
+            headless::mouseMotion(now() + 1, mickeys, -mickeys);
+            waitInput(WAIT_DIRECTION_POLL);
+            EXPECT_GE(input.pointerX, 0) << ratio;
+            EXPECT_LE(input.pointerX, 16) << ratio;
+            EXPECT_GE(input.pointerY, 0) << ratio;
+            EXPECT_LE(input.pointerY, 16) << ratio;
+        }
+    }
+}
+
 TEST_F(Input, StepsForEveryRatio)
 {
     struct Case {
