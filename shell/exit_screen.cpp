@@ -5,6 +5,7 @@
 #include "input/devices.h"
 #include "input/input.h"
 #include "platform/platform.h"
+#include "shell/configuration.h"
 #include "shell/shell.h"
 #include "sound/effects.h"
 #include "sound/music.h"
@@ -72,6 +73,7 @@ void leaveProgram(bool pause)
     // Once on the way out, a closed window ends the program at once.
     platformSetQuitHandler(nullptr);
     setVideoMode(2);
+    saveConfiguration();
     musicActive = 0;
     if (pause) {
         // Lets the last sounds fade before the timer and the card are stopped.

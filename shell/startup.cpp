@@ -15,6 +15,7 @@
 #include "menus/options.h"
 #include "menus/saved_games.h"
 #include "platform/platform.h"
+#include "shell/configuration.h"
 #include "sound/effects.h"
 #include "sound/music.h"
 #include "sound/sound_output.h"
@@ -88,6 +89,8 @@ int briskelMain()
     calibrateJoystick();
     if (devices.joystickPresent)
         print("Joystick detected ...");
+    // After the card detection, so a stored choice of the speaker wins over a card.
+    loadConfiguration();
 
     setGameVideoMode();
     loadPalette();
