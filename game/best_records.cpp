@@ -32,12 +32,13 @@ bool updateBestRecord(int level, const char* name, uint32_t moves, uint32_t time
     return true;
 }
 
-void formatTime(uint32_t ticks, char out[9])
+void formatTime(uint32_t ticks, char out[TIME_TEXT_SIZE])
 {
     const unsigned long hours = ticks / 72000ul, minutes = (ticks % 72000ul) / 1200ul,
                         seconds = ((ticks % 72000ul) % 1200ul) / 20ul;
-    // Hours never reach 100 in 2^32 ticks / 72000 = 59,652; clamp the field width.
-    std::snprintf(out, 9, "%02lu:%02lu:%02lu", hours % 100, minutes, seconds);
+    // The hours are printed whole: cutting them to two digits would show a game
+    // of 100 hours as one of none.
+    std::snprintf(out, TIME_TEXT_SIZE, "%02lu:%02lu:%02lu", hours, minutes, seconds);
 }
 
 uint16_t levelBonus(uint32_t current, uint32_t best)

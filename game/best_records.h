@@ -21,8 +21,10 @@ void resetBestRecords();
 // moves and time. Returns whether it did.
 bool updateBestRecord(int level, const char* name, uint32_t moves, uint32_t time);
 
-// "hh:mm:ss" of a tick count (20 ticks a second).
-void formatTime(uint32_t ticks, char out[9]);
+// "hh:mm:ss" of a tick count (20 ticks a second); from 100 hours on the hours take
+// as many digits as they need, up to "59652:19:24" for the largest count.
+constexpr int TIME_TEXT_SIZE = 12;
+void formatTime(uint32_t ticks, char out[TIME_TEXT_SIZE]);
 
 // The bonus for one value (moves or time) against the record's: 10,000 for
 // matching or beating it, 5,000 for staying under a fifth above it, else 0.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "game/best_records.h"
 #include "menus/high_scores_table.h"
@@ -14,13 +15,23 @@ TEST(BestRecords, TimesAsShown)
     const char* shown[LEVEL_COUNT] = {"00:01:52", "00:03:03", "00:02:54", "00:02:24",
                                       "00:04:13", "00:12:49", "00:03:08"};
     for (int level = 0; level < LEVEL_COUNT; ++level) {
-        char text[9];
+        char text[TIME_TEXT_SIZE];
         formatTime(bestRecords[level].time, text);
         EXPECT_STREQ(text, shown[level]) << level;
     }
-    char text[9];
-    formatTime(72000 * 3 + 1200 * 59 + 20 * 59 + 19, text);
-    EXPECT_STREQ(text, "03:59:59");
+    // From 100 hours on the hours are printed whole, up to the largest count.
+    const std::pair<uint32_t, const char*> times[] = {
+        {72000u * 3 + 1200 * 59 + 20 * 59 + 19, "03:59:59"},
+        {72000u * 99 + 1200 * 59 + 20 * 59 + 19, "99:59:59"},
+        {72000u * 100, "100:00:00"},
+        {72000u * 1234 + 1200 * 5 + 20 * 6, "1234:05:06"},
+        {0xFFFFFFFFu, "59652:19:24"},
+    };
+    for (const auto& [ticks, expected] : times) {
+        char text[TIME_TEXT_SIZE];
+        formatTime(ticks, text);
+        EXPECT_STREQ(text, expected) << ticks;
+    }
 }
 
 TEST(BestRecords, BonusAndRecordUpdate)
