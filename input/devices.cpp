@@ -100,13 +100,15 @@ void calibrateJoystick()
     measureJoystick(x, y);
     if (x == 0 || y == 0)
         return;
+    // The platform gives the counts around a known centre (a game controller
+    // centres itself). Taking the first reading as the centre, as a game port
+    // stick needed, would make a stick held at start-up or at plug-in the centre
+    // and its own direction dead.
+    const uint16_t centre = PLATFORM_JOYSTICK_CENTRE;
     devices.joystickPresent = 1;
-    devices.joystickCentreX = x;
-    devices.joystickCentreY = y;
-    devices.joystickHighX = uint16_t(x / 4 * 3 + x);
-    devices.joystickLowX = uint16_t(x / 4);
-    devices.joystickHighY = uint16_t(y / 4 * 3 + y);
-    devices.joystickLowY = uint16_t(y / 4);
+    devices.joystickCentreX = devices.joystickCentreY = centre;
+    devices.joystickHighX = devices.joystickHighY = uint16_t(centre / 4 * 3 + centre);
+    devices.joystickLowX = devices.joystickLowY = uint16_t(centre / 4);
     devices.joystickButtonTime = devices.joystickMoveTime = ticksNow();
 }
 

@@ -34,8 +34,9 @@ uint8_t resetMouseDriver();
 void configurePointer(int16_t ratioX, int16_t ratioY, int16_t yMin, int16_t yMax, int16_t xMin, int16_t xMax,
                       int16_t y, int16_t x);
 
-// Measures the joystick once; when both axes answer, takes the counts as the centre
-// and sets joystickPresent, the thresholds and both joystick times.
+// Measures the joystick once; when both axes answer, sets joystickPresent, the
+// centre the platform's counts are given around (PLATFORM_JOYSTICK_CENTRE), the
+// thresholds at a quarter and 1.75 times it and both joystick times.
 void calibrateJoystick();
 
 // One measurement of the two axis counts (0 for an axis that does not answer).

@@ -149,6 +149,35 @@ TEST_F(Input, JoystickThresholdsAndSteps)
     EXPECT_EQ(keys, 1);
 }
 
+// The platform gives a controller's counts around a known centre: a stick held
+// right while it is plugged in steers right at once, and after its release both
+// ways on both axes, instead of making its own direction the centre.
+TEST_F(Input, StickHeldAtPlugInSteersBothWaysAfterRelease)
+{
+    const auto nextDirection = [] {
+        for (int polls = 0; polls < 30; ++polls) {
+            waitInput(WAIT_DIRECTION_POLL);
+            if (input.lastKey != 0)
+                return input.lastKey;
+        }
+        return uint8_t(0);
+    };
+    headless::joystick(now() + 1, 800, 400, 0);
+    EXPECT_EQ(nextDirection(), KEY_RIGHT);
+    EXPECT_EQ(devices.joystickCentreX, PLATFORM_JOYSTICK_CENTRE);
+    EXPECT_EQ(devices.joystickCentreY, PLATFORM_JOYSTICK_CENTRE);
+
+    headless::joystick(now() + 1, 400, 400, 0);
+    EXPECT_EQ(nextDirection(), 0);
+    const int counts[][3] = {{50, 400, KEY_LEFT}, {750, 400, KEY_RIGHT}, {400, 760, KEY_DOWN}, {400, 40, KEY_UP}};
+    for (const auto& c : counts) {
+        headless::joystick(now() + 1, c[0], c[1], 0);
+        EXPECT_EQ(nextDirection(), c[2]) << c[0] << "," << c[1];
+        headless::joystick(now() + 1, 400, 400, 0);
+        nextDirection();
+    }
+}
+
 // A pointer speed from a damaged file reaches configurePointer as it stands when
 // nothing maps it: no ratio may divide by zero or throw the pointer out of its box.
 TEST_F(Input, AnyRatioKeepsThePointerInItsBox)
