@@ -39,9 +39,10 @@ void platformSetTickHandler(void (*tick)());
 // handler for a closed window). Does not return.
 [[noreturn]] void platformExit(int status);
 
-// The game's answer to the player closing the window: the platform calls `handler`
-// from inside platformIdle() when that happens; the handler ends with platformExit.
-// Without a handler a closed window ends the program at once.
+// The game's answer to the player closing the window, or to the desktop asking the
+// program to stop (SIGTERM, SIGHUP at log-out or shutdown): the platform calls
+// `handler` from inside platformIdle() when that happens; the handler ends with
+// platformExit. Without a handler the program ends at once.
 void platformSetQuitHandler(void (*handler)());
 
 // From start-up on, the interrupt keys of the terminal the program was started

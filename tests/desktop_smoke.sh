@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program in a real (virtual) X server: it refuses politely without a
 # display, shows frames with one, saves a screenshot on F12, and ends with status
-# 0 when its window is closed.
+# 0 and its configuration written when its window is closed.
 #   desktop_smoke.sh BRISKEL X11_POKE
 set -euo pipefail
 
@@ -62,4 +62,6 @@ status=0
 wait "$pid" || status=$?
 pid=
 [ "$status" -eq 0 ] || fail "exit status $status after closing the window"
-echo "desktop smoke: $frames frames, screenshot saved, closed with status 0"
+# Closing the window takes the saving path of a quit.
+[ "$(stat -c %s bk.cfg 2>/dev/null || echo 0)" -eq 22175 ] || fail "no whole bk.cfg written when the window closed"
+echo "desktop smoke: $frames frames, screenshot saved, closed with status 0, bk.cfg written"

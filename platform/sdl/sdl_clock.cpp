@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <signal.h>
 
 #include "platform/platform.h"
 #include "platform/sdl/desktop_timing.h"
@@ -21,10 +22,29 @@ struct Clock {
 };
 Clock tickClock;
 
+// Set by SIGTERM and SIGHUP (log-out, shutdown, a terminal closed), acted on in
+// the next idle: a signal handler may do nothing but note it.
+volatile std::sig_atomic_t stopRequested = 0;
+
+extern "C" void noteStopRequest(int)
+{
+    stopRequested = 1;
+}
+
+// Without SA_RESTART, so a sleep that the signal interrupts ends at once.
+void catchStopRequests()
+{
+    struct sigaction action {};
+    action.sa_handler = noteStopRequest;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr);
+}
+
 void handleEvent(const SDL_Event& event, int64_t nowNs)
 {
     if (event.type == SDL_QUIT)
-        sdlQuitProgram();
+        sdlQuitProgram("window closed");
     if (event.type == SDL_WINDOWEVENT)
         sdlDisplayEvent(event.window);
     sdlInputEvent(event, nowNs);
@@ -76,11 +96,12 @@ void sdlStartEvents()
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         sdlTrace("no game controllers: %s", SDL_GetError());
     std::atexit(shutDown);
+    catchStopRequests();
 }
 
-void sdlQuitProgram()
+void sdlQuitProgram(const char* why)
 {
-    sdlTrace("window closed, quitting");
+    sdlTrace("%s, quitting", why);
     // The game's handler takes its own way out (saving what it keeps) and ends
     // with platformExit; it is removed while it runs, so a second close is final.
     if (void (*handler)() = tickClock.quitHandler) {
@@ -135,6 +156,10 @@ void platformIdle(const char*)
     SDL_Event event;
     while (SDL_PollEvent(&event))
         handleEvent(event, now);
+    if (stopRequested) {
+        stopRequested = 0;
+        sdlQuitProgram("asked to stop");
+    }
     sdlInputTime(now);
 
     for (int due = tickClock.schedule.due(now); due > 0; --due) {

@@ -10,9 +10,10 @@ int64_t sdlNowNs();
 // Starts SDL's event and controller parts once; the display adds video itself.
 void sdlStartEvents();
 
-// Ends the program when the player closes the window. Kept in one place so that a
-// later shell can send it through the game's own shutdown instead.
-[[noreturn]] void sdlQuitProgram();
+// Ends the program when the player closes the window or the desktop asks it to
+// stop (SIGTERM, SIGHUP): through the game's quit handler, which saves what it
+// keeps, or at once when there is none. `why` is for the trace.
+[[noreturn]] void sdlQuitProgram(const char* why);
 
 // Platform trace lines on standard error, when BRISKEL_PLATFORM_TRACE is set.
 bool sdlTracing();
