@@ -1,6 +1,7 @@
 // The headless platform: virtual clock, scripted input and captures.
 #include "platform/headless/headless.h"
 
+#include <algorithm>
 #include <cstring>
 #include <deque>
 
@@ -344,7 +345,7 @@ bool platformReadFile(const char* name, uint8_t* data, size_t size, size_t& got)
     if (found == machine.files.end())
         return false;
     got = std::min(size, found->second.size());
-    std::memcpy(data, found->second.data(), got);
+    std::copy_n(found->second.begin(), got, data);  // an empty file has no data() to copy from
     return true;
 }
 
