@@ -59,7 +59,7 @@ void greet()
     openWindow(top + 75, left + 72, top + 125, left + 248);
     drawTextCentred(windowSlot.windowPicture, 19, FONT_MEDIUM, "Have a nice day!", 110);
     showWindow();
-    waitInput(WAIT_ANY);
+    waitInput(WAIT_ANY, "greeting");
     closeWindow();
 }
 

@@ -170,12 +170,12 @@ void pollInput()
         pollMouse();
 }
 
-void waitInput(uint8_t mode)
+void waitInput(uint8_t mode, const char* waitName)
 {
     // The direction mode is one poll that loops call again and again: it lets the
     // platform breathe first, and an arriving key wakes it at once.
     if (mode == WAIT_DIRECTION_POLL) {
-        platformIdle("waitInput(direction)");
+        platformIdle(waitName ? waitName : "waitInput(direction)");
         pollInput();
         translateDirection(input.lastKey);
         return;
@@ -195,7 +195,7 @@ void waitInput(uint8_t mode)
             if (key == 'Y' || key == 'N')
                 return;
         }
-        platformIdle(mode == WAIT_YES_NO ? "waitInput(yes/no)" : "waitInput(any)");
+        platformIdle(waitName ? waitName : mode == WAIT_YES_NO ? "waitInput(yes/no)" : "waitInput(any)");
     }
 }
 

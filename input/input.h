@@ -41,8 +41,10 @@ void resetInput();
 // One poll of the joystick, the keyboard and the mouse, into lastKey.
 void pollInput();
 
-// Polls until the mode's condition holds; the key is left in lastKey.
-void waitInput(uint8_t mode);
+// Polls until the mode's condition holds; the key is left in lastKey. `waitName`
+// (a string literal) names the screen that waits, for the watchdog and for tests
+// that answer a screen by what it is; null names the mode.
+void waitInput(uint8_t mode, const char* waitName = nullptr);
 
 // Discards typed-ahead keys and puts the pointer back in the centre of its box.
 void flushInput();

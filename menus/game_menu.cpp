@@ -25,7 +25,7 @@ GameMenuChoice gameMenu()
     playEffect(EFFECT_MENU_OPEN);
     showWindow();
 
-    const uint8_t key = runMenuKeys(menu);
+    const uint8_t key = runMenuKeys(menu, "gameMenu");
     if (key == KEY_ENTER)
         playEffect(EFFECT_MENU_SELECT);
     closeWindow();

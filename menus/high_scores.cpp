@@ -30,7 +30,7 @@ void showTable(int markedRow)
         drawText(picture, y, 110, FONT_SMALL, text, marked ? 30 : 110);
     }
     showWindow();
-    waitInput(WAIT_ANY);
+    waitInput(WAIT_ANY, "highScores");
     closeWindow();
 }
 
@@ -70,6 +70,6 @@ void announceRank()
     std::snprintf(text, sizeof text, "YOUR RANK = %d", rank);
     drawTextCentred(picture, 53, FONT_MEDIUM, text, 30);
     showWindow();
-    waitInput(WAIT_ANY);
+    waitInput(WAIT_ANY, "rankAnnouncement");
     closeWindow();
 }

@@ -5,16 +5,19 @@
 #include "input/input.h"
 #include "sound/effects.h"
 
-namespace {
-
 uint8_t itemColour(const Menu& menu, int i)
 {
     return menu.available[i] ? MENU_COLOUR_AVAILABLE : MENU_COLOUR_UNAVAILABLE;
 }
 
+namespace {
+
 void drawItem(const Menu& menu, Image* target, int i, uint8_t colour, int left, int top)
 {
-    drawText(target, top + menu.itemY + menu.pitch * i, left + menu.itemX, FONT_MEDIUM, menu.items[i], colour);
+    if (menu.drawRow)
+        menu.drawRow(menu, target, i, colour, left, top);
+    else
+        drawText(target, top + menu.itemY + menu.pitch * i, left + menu.itemX, FONT_MEDIUM, menu.items[i], colour);
 }
 
 int stepHighlight(const Menu& menu, int from, int direction)
@@ -36,10 +39,15 @@ void drawMenuItems(const Menu& menu, uint8_t* target)
     drawItem(menu, target, menu.highlight, MENU_COLOUR_HIGHLIGHT, left, top);
 }
 
-uint8_t runMenuKeys(Menu& menu)
+void drawMenuItem(const Menu& menu, uint8_t* target, int i, uint8_t colour)
+{
+    drawItem(menu, target, i, colour, target ? 0 : menu.windowLeft, target ? 0 : menu.windowTop);
+}
+
+uint8_t runMenuKeys(Menu& menu, const char* waitName)
 {
     for (;;) {
-        waitInput(WAIT_DIRECTION_POLL);
+        waitInput(WAIT_DIRECTION_POLL, waitName);
         const uint8_t key = input.lastKey;
         if (input.lastKeyIsChar && (key == KEY_ENTER || key == KEY_ESC))
             return key;

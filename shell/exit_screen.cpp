@@ -61,10 +61,10 @@ void shutdown()
 
     const uint32_t start = ticksNow();
     while (!ticksPassed(start, 80))
-        platformIdle("exitScreen");
+        platformIdle("exitScreenPause");
     flushInput();
     drawTextCentred(nullptr, 220, FONT_SMALL, "Press any key to continue ...", 110);
-    waitInput(WAIT_ANY);
+    waitInput(WAIT_ANY, "exitScreen");
     leaveProgram(true);
 }
 

@@ -45,7 +45,7 @@ void showTitleScreen()
     waitView();
     drawBox(nullptr, 0, BOX_FILL, 320, 0, 640, 240);
 
-    waitInput(WAIT_ANY);
+    waitInput(WAIT_ANY, "title");
 
     video.scrollStep = 16;
     for (int s = 0; s < 20; ++s) {
