@@ -30,6 +30,11 @@ const DialogWindow DIALOG_WINDOWS[8] = {
     {35, 32, 170, 288},  // game complete
 };
 
+// What the dialog's wait is called, for the watchdog and for tests.
+const char* const DIALOG_WAIT_NAMES[8] = {
+    "dialog", "statistics", "levelComplete", "help", "confirmQuit", "confirmDropGame", "levelLost", "gameComplete",
+};
+
 // A line centred on the window (x < 0) or at x within it.
 struct DialogLine {
     int y;
@@ -134,6 +139,11 @@ void payBonus(uint32_t current, uint32_t best, int rowOffset)
 
 void showGameDialog(uint8_t type)
 {
+    // The main menu's two questions come while the clock already stands still, and
+    // must leave it so: a game left for the main menu would otherwise count the time
+    // spent there once resumed.
+    const bool question = type == GD_CONFIRM_QUIT || type == GD_CONFIRM_DROP_GAME;
+    uint32_t* const clockBefore = timer.clockTarget;
     setClockTarget(&timer.idleClock);
     const DialogWindow& w = DIALOG_WINDOWS[type];
     const int top = video.viewTargetY, left = video.viewTargetX;
@@ -163,7 +173,7 @@ void showGameDialog(uint8_t type)
         payBonus(record.moves, best.moves, 103);
         payBonus(record.levelTime, best.time, 113);
     }
-    waitInput(type == GD_CONFIRM_QUIT || type == GD_CONFIRM_DROP_GAME ? WAIT_YES_NO : WAIT_ANY);
+    waitInput(question ? WAIT_YES_NO : WAIT_ANY, DIALOG_WAIT_NAMES[type]);
     closeWindow();
-    setClockTarget(levelTimeCounter());
+    setClockTarget(question ? clockBefore : levelTimeCounter());
 }

@@ -67,11 +67,19 @@ void returnBallToStart()
     placeBall(START_ROW, START_COL);
 }
 
+// A level start draws the score box afresh; the loop must know that it shows the
+// record's score, or a later score equal to the one shown before would go unshown.
+void startLevelShown(bool keepGrid)
+{
+    startLevel(keepGrid);
+    loop.lastShownScore = game.record->score;
+}
+
 void restartLevel()
 {
     slideStatusBar(true);
     restoreLevelSnapshot();
-    startLevel(false);
+    startLevelShown(false);
 }
 
 // Steps 2 to 4 of leaving: an empty screen and the view at the main menu's place.
@@ -116,7 +124,7 @@ bool completeLevel()
         return true;
     }
     slideStatusBar(true);
-    startLevel(false);
+    startLevelShown(false);
     record.levelTime = 0;
     record.moves = 0;
     takeLevelSnapshot();
@@ -212,7 +220,7 @@ void runGameLoop()
     loop.lastShownScore = 0;
     for (;;) {
         if (!arrowTakesOver())
-            waitInput(WAIT_DIRECTION_POLL);
+            waitInput(WAIT_DIRECTION_POLL, "play");
         game.prevRow = game.ballRow;
         game.prevCol = game.ballCol;
         const uint8_t key = input.lastKey;

@@ -2,7 +2,9 @@
 // the main menu and coming back, the score text of the status bar.
 #include "test_support.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 #include <string>
 
 #include "display/game_screen.h"
@@ -149,6 +151,34 @@ TEST_F(Play, LeavingAndContinuingKeepsEverything)
     EXPECT_EQ(game.record->moves, 2u);
     EXPECT_EQ(std::memcmp(grid, game.record->grid, sizeof grid), 0);
     EXPECT_EQ(game.itemsLeft, 0);
+}
+
+TEST_F(Play, ScoreBoxShowsTheRecordAfterARestart)
+{
+    // The ruby, a restart, and the ruby again: the same score as before the restart
+    // must still reach the box, which the restart had set back to 0.
+    game.gameInProgress = 0;
+    bool boxUpToDate = false;
+    // A new game lays out the real first level: the ruby is put beside the ball by
+    // hand, before the first move and again after the restart.
+    const auto putRuby = [] { setCell(START_ROW, START_COL + 1, TILE_RUBY); };
+    headless::at(READY - 5, putRuby);
+    headless::extendedKey(READY, KEY_RIGHT);
+    headless::key(READY + 10, KEY_ESC);
+    headless::extendedKey(READY + 15, KEY_DOWN);
+    headless::key(READY + 20, KEY_ENTER);  // "Restart level"
+    headless::at(READY + 130, putRuby);
+    headless::extendedKey(READY + 140, KEY_RIGHT);
+    headless::at(READY + 160, [&] {
+        std::vector<uint8_t> strip(&video.screen[0][0], &video.screen[40][0]);
+        drawScoreBox();
+        boxUpToDate = std::equal(strip.begin(), strip.end(), &video.screen[0][0]);
+        headless::stop();
+    });
+    play();
+    EXPECT_EQ(game.record->score, 1200u);
+    EXPECT_EQ(game.record->moves, 1u);
+    EXPECT_TRUE(boxUpToDate);
 }
 
 } // namespace
