@@ -2,13 +2,17 @@
 #include "test_support.h"
 
 #include <cstring>
+#include <tuple>
 
 #include "display/game_screen.h"
 #include "game/game_dialogs.h"
 #include "game/game_record.h"
 #include "golden.h"
 #include "input/input.h"
+#include "game/game_loop.h"
 #include "menus/high_scores.h"
+#include "menus/saved_games.h"
+#include "screen_pilot.h"
 
 namespace {
 
@@ -24,52 +28,114 @@ protected:
     }
 };
 
-// Title key, greeting key, game menu: as a player leaving at once would type them.
-constexpr uint32_t TITLE_KEY = 70, GREETING_KEY = 200, MENU_KEY = 260;
+// The title is at rest once its jingle has played and the pan is over.
+constexpr uint32_t TITLE_AT_REST = 65;
 
 TEST_F(Golden, TitleAtRest)
 {
-    runUntil(TITLE_KEY - 5);
+    runUntil(TITLE_AT_REST);
     EXPECT_TRUE(matchesGoldenFrame("title"));
 }
 
-// Past the title and the greeting, on the first game screen.
-void scriptIntoPlay()
+pilot::ScreenPilot screenPilot;
+
+// Runs a new game for "Tester" until `screen` waits, and keeps the frame shown then.
+void runToScreen(const char* screen, std::vector<std::string> choices = {"Start a new game"})
 {
-    headless::key(TITLE_KEY, ' ');
-    headless::key(GREETING_KEY, ' ');
+    screenPilot = {};
+    screenPilot.playerName = "Tester";
+    screenPilot.menuChoices = std::move(choices);
+    screenPilot.stopAt = screen;
+    screenPilot.install();
+    headless::run(briskelMain);
 }
 
 TEST_F(Golden, FirstGameScreenWithItsGreeting)
 {
-    headless::key(TITLE_KEY, ' ');
-    runUntil(GREETING_KEY - 5);
+    runToScreen("greeting");
     EXPECT_TRUE(matchesGoldenFrame("greeting"));
+}
+
+TEST_F(Golden, MainMenuAtItsFirstVisit)
+{
+    runToScreen("mainMenu");
+    EXPECT_TRUE(matchesGoldenFrame("main_menu"));
+}
+
+TEST_F(Golden, NameEntryWithANameTyped)
+{
+    screenPilot = {};
+    screenPilot.menuChoices = {"Start a new game"};
+    screenPilot.onScreen = [typed = false](const std::string& wait) mutable {
+        if (wait != "nameEntry" || typed)
+            return typed;
+        typed = true;
+        headless::typeText(headless::ticksRun() + 1, "Tester");
+        headless::at(headless::ticksRun() + 10, [] { headless::stop(); });
+        return true;
+    };
+    screenPilot.install();
+    headless::run(briskelMain);
+    EXPECT_TRUE(matchesGoldenFrame("name_entry"));
+}
+
+TEST_F(Golden, RestoreMenuWithUsedAndBlankSlots)
+{
+    screenPilot = {};
+    screenPilot.menuChoices = {"Restore game"};
+    screenPilot.stopAt = "restoreSlots";
+    screenPilot.onScreen = [](const std::string& wait) {
+        // Slots 1, 3 and 10 hold games; the others are blank.
+        if (wait == "title" && isEverySlotBlank())
+            for (const auto& [slot, name, level] : {std::tuple{0, "Saver", 2}, {2, "Tester", 4}, {9, "Ten", 6}}) {
+                GameRecord& saved = savedSlots.savedGames[slot];
+                std::strcpy(saved.playerName, name);
+                saved.level = int8_t(level);
+                saved.ballRow = START_ROW;
+                saved.ballCol = START_COL;
+                saved.multiplier = 1;
+                savedSlots.savedSnapshots[slot] = saved;
+            }
+        return false;
+    };
+    screenPilot.install();
+    headless::run(briskelMain);
+    EXPECT_TRUE(matchesGoldenFrame("restore_slots"));
 }
 
 TEST_F(Golden, GameMenu)
 {
-    scriptIntoPlay();
-    headless::key(MENU_KEY, KEY_ESC);
-    headless::extendedKey(MENU_KEY + 5, KEY_DOWN);
-    runUntil(MENU_KEY + 10);
+    screenPilot = {};
+    screenPilot.playerName = "Tester";
+    screenPilot.menuChoices = {"Start a new game"};
+    screenPilot.onPlay = [] {
+        headless::key(headless::ticksRun() + 1, KEY_ESC);
+        headless::extendedKey(headless::ticksRun() + 5, KEY_DOWN);
+        headless::at(headless::ticksRun() + 10, [] { headless::stop(); });
+    };
+    screenPilot.install();
+    headless::run(briskelMain);
     EXPECT_TRUE(matchesGoldenFrame("game_menu"));
 }
 
 TEST_F(Golden, ExitScreen)
 {
-    scriptIntoPlay();
-    headless::key(MENU_KEY, KEY_ESC);
-    headless::key(MENU_KEY + 5, KEY_ENTER);
-    runUntil(MENU_KEY + 200);
+    runToScreen("exitScreen", {});
     EXPECT_TRUE(matchesGoldenFrame("exit_screen"));
 }
 
 // A dialog over the first game screen, with the greeting already answered.
 void showOverGameScreen(void (*dialog)())
 {
-    scriptIntoPlay();
-    headless::at(GREETING_KEY + 10, dialog);
+    screenPilot = {};
+    screenPilot.playerName = "Tester";
+    screenPilot.menuChoices = {"Start a new game"};
+    screenPilot.onPlay = [dialog] {
+        // From here on the test alone answers.
+        screenPilot.onScreen = [](const std::string&) { return true; };
+        dialog();
+    };
+    screenPilot.install();
 }
 
 TEST_F(Golden, LevelCompleteWithItsBonusColumn)

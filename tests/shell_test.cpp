@@ -5,6 +5,7 @@
 #include "game/game_record.h"
 #include "input/devices.h"
 #include "input/input.h"
+#include "screen_pilot.h"
 
 namespace {
 
@@ -13,71 +14,75 @@ protected:
     void SetUp() override { headless::reset(); }
 };
 
-// A run that leaves the title at once, dismisses the greeting of the first game
-// screen, opens the game menu, takes "Main Menu" and quits from the exit screen.
-constexpr uint32_t GREETING = 200, MENU = 260, EXIT_KEY = 500;
-
-constexpr uint32_t TITLE_KEY = 70;
-
-void scriptQuickGame()
+// A run that starts a new game, leaves it at once through the game menu for the
+// main menu, and quits from there.
+pilot::ScreenPilot quickGame()
 {
-    headless::key(TITLE_KEY, ' ');
-    headless::key(GREETING, ' ');
-    headless::key(MENU, KEY_ESC);
-    headless::key(MENU + 5, KEY_ENTER);
-    headless::key(EXIT_KEY, ' ');
+    pilot::ScreenPilot p;
+    p.playerName = "Tester";
+    p.menuChoices = {"Start a new game"};
+    p.onPlay = [] {
+        headless::key(headless::ticksRun() + 1, KEY_ESC);
+        headless::key(headless::ticksRun() + 5, KEY_ENTER);  // "Main Menu"
+    };
+    return p;
 }
 
 TEST_F(Shell, StartUpLinesAndAQuitThroughTheGameMenu)
 {
     bool titleAtRest = false, playing = false;
-    // The jingle and the pan are over: the view rests on the left copy of the title.
-    headless::at(TITLE_KEY - 5, [&] { titleAtRest = video.viewX == 0 && video.viewTargetX == 0 && video.splitLine == 200; });
-    headless::at(GREETING + 10, [&] { playing = game.gameInProgress == 1 && timer.clockTarget == levelTimeCounter(); });
-    scriptQuickGame();
+    pilot::ScreenPilot p = quickGame();
+    p.onScreen = [&](const std::string& wait) {
+        // The jingle and the pan are over: the view rests on the left copy of the title.
+        if (wait == "title")
+            titleAtRest = video.viewX == 0 && video.viewTargetX == 0 && video.splitLine == 200;
+        return false;
+    };
+    p.onPlay = [&playing, then = p.onPlay] {
+        playing = game.gameInProgress == 1 && timer.clockTarget == levelTimeCounter();
+        then();
+    };
+    p.install();
     EXPECT_EQ(headless::run(briskelMain), 0);
     EXPECT_TRUE(titleAtRest);
     EXPECT_TRUE(playing);
+    EXPECT_EQ(p.choicesMade, 2u);  // a new game, then the quit
     EXPECT_EQ(headless::output(), std::string("\nBRISKEL - Search for the Quolvites\n") + COPYRIGHT_NOTICE +
-                                      "\n\nVGA video detected ...\nMouse driver detected ...\nSound card detected!\n");
+                                      "\n\nVGA video detected ...\nMouse driver detected ...\nSound card detected!\n"
+                                      "Configuration file not found...\nSaving Configuration ...\n");
     EXPECT_FALSE(headless::displayOpen());
     EXPECT_TRUE(headless::interruptsIgnored());
     EXPECT_EQ(headless::keyRepeatDelayMs(), 750);  // left as a DOS program leaves it
     EXPECT_EQ(game.record->ballRow, START_ROW);    // stored when play was left
 }
 
-// The tick at which shutdown began (it sets the keyboard's exit repeat rate first).
-uint32_t shutdownTick()
-{
-    uint32_t found = 0;
-    headless::reset();
-    scriptQuickGame();
-    for (uint32_t t = MENU; t < EXIT_KEY; ++t)
-        headless::at(t, [&found, t] {
-            if (!found && headless::keyRepeatDelayMs() == 750)
-                found = t;
-        });
-    headless::run(briskelMain);
-    return found;
-}
-
 TEST_F(Shell, ExitScreenWaitsFourSecondsBeforeItTakesAKey)
 {
-    const uint32_t start = shutdownTick();
-    ASSERT_GT(start, MENU);
-    headless::reset();
-    headless::key(TITLE_KEY, ' ');
-    headless::key(GREETING, ' ');
-    headless::key(MENU, KEY_ESC);
-    headless::key(MENU + 5, KEY_ENTER);
-    // Keys pressed in the first four seconds of the exit screen are thrown away.
-    for (uint32_t t = start + 5; t < start + 80; t += 10)
-        headless::key(t, ' ');
-    const uint32_t last = start + 150;
-    headless::key(last, ' ');
+    uint32_t pauseStart = 0, exitWait = 0, lastKey = 0;
+    pilot::ScreenPilot p;  // straight from the main menu to the quit
+    p.onScreen = [&](const std::string& wait) {
+        const uint32_t now = headless::ticksRun();
+        if (wait == "exitScreenPause") {
+            if (!pauseStart)
+                pauseStart = now;
+            headless::key(now + 1, ' ');  // typed too early: thrown away
+            return true;
+        }
+        if (wait == "exitScreen" && !exitWait) {
+            exitWait = now;
+            lastKey = now + 30;
+            headless::key(lastKey, ' ');
+        }
+        return wait == "exitScreen";
+    };
+    p.install();
     EXPECT_EQ(headless::run(briskelMain), 0);
+    ASSERT_NE(pauseStart, 0u);
+    // The pause's first turn comes one tick after the time was read (t + 1); the
+    // key is awaited from the first tick more than 80 past it (t + 81), one turn on.
+    EXPECT_EQ(exitWait - pauseStart, 81u);
     // The last key ends the exit screen; then two seconds in text mode.
-    EXPECT_EQ(headless::ticksRun(), last + 41);
+    EXPECT_EQ(headless::ticksRun(), lastKey + 41);
 }
 
 TEST_F(Shell, ClosingTheWindowLeavesAtOnce)

@@ -16,6 +16,7 @@
 #include "game/tiles.h"
 #include "input/input.h"
 #include "menus/high_scores_table.h"
+#include "screen_pilot.h"
 #include "tools/level_solver.h"
 #include "tools/level_source.h"
 
@@ -52,35 +53,39 @@ struct Autopilot {
         return key == 'U' ? KEY_UP : key == 'D' ? KEY_DOWN : key == 'L' ? KEY_LEFT : KEY_RIGHT;
     }
 
-    void tick()
+    // The level-complete dialog has stopped the clock: note the level's figures
+    // before the bonus is paid.
+    void noteResult()
     {
         const GameRecord& record = *game.record;
-        const uint32_t now = headless::ticksRun();
-        const std::string wait = headless::currentWait();
-        // The level-complete dialog has stopped the clock: note the level's figures
-        // before the bonus is paid.
         if (level >= 0 && size_t(level) < keys.size() && next == keys[level].size() &&
             results.size() == size_t(level) && timer.clockTarget == &timer.idleClock && record.level == level)
             results.push_back({record.moves, record.levelTime, record.score, record.multiplier});
-        if (!headless::keyboardEmpty())
-            return;
-        if (wait == "waitInput(direction)" && game.gameInProgress) {
-            if (record.level != level) {
-                level = record.level;
-                next = 0;
-                if (size_t(level) >= keys.size()) {
-                    stateAtLevelStart = randomGenerator.state;
-                    stoppedForAPlan = true;
-                    headless::stop();
-                }
+    }
+
+    // Play waits for a direction: the next key of the level's completion.
+    void play()
+    {
+        const GameRecord& record = *game.record;
+        if (record.level != level) {
+            level = record.level;
+            next = 0;
+            if (size_t(level) >= keys.size()) {
+                stateAtLevelStart = randomGenerator.state;
+                stoppedForAPlan = true;
+                headless::stop();
             }
-            if (next < keys[level].size())
-                headless::extendedKey(now + 1, scanCode(keys[level][next++]));
-        } else if (wait == "waitInput(any)") {
-            if (record.level == LEVEL_COUNT && !game.gameInProgress && gameCompleteTitle.empty())
-                gameCompleteTitle = titleBand();
-            headless::key(now + 1, ' ');
         }
+        if (next < keys[level].size())
+            headless::extendedKey(headless::ticksRun() + 1, scanCode(keys[level][next++]));
+    }
+
+    bool screen(const std::string& wait)
+    {
+        noteResult();
+        if (wait == "gameComplete" && gameCompleteTitle.empty())
+            gameCompleteTitle = titleBand();
+        return false;
     }
 
     // Rows 20-39 of the open window's picture: where a dialog's title stands.
@@ -95,7 +100,7 @@ struct Autopilot {
     }
 };
 
-Autopilot pilot;
+Autopilot autopilot;
 
 std::vector<PlanTask> planOf(int level)
 {
@@ -107,11 +112,21 @@ std::vector<PlanTask> planOf(int level)
     return source.plan;
 }
 
+constexpr const char* PLAYER = "Whole";
+
+// A new game for PLAYER from the main menu, played by the autopilot, then a look at
+// the high scores and the quit.
 int runGame()
 {
     headless::reset();
-    pilot.reset();
-    headless::everyTick([] { pilot.tick(); });
+    autopilot.reset();
+    static pilot::ScreenPilot screens;
+    screens = {};
+    screens.playerName = PLAYER;
+    screens.menuChoices = {"Start a new game", "View high scores"};
+    screens.onPlay = [] { autopilot.play(); };
+    screens.onScreen = [](const std::string& wait) { return autopilot.screen(wait); };
+    screens.install();
     return headless::run(briskelMain);
 }
 
@@ -126,25 +141,25 @@ TEST(WholeGame, SevenLevelsFromTheTitleToTheEnd)
 {
     // Each level's completion depends on the generator's state when its play begins,
     // which depends on everything before: learn the levels one run at a time.
-    pilot.keys.clear();
+    autopilot.keys.clear();
     std::vector<levels::Completion> completions;
     for (int level = 0; level < LEVEL_COUNT; ++level) {
         runGame();
-        ASSERT_TRUE(pilot.stoppedForAPlan) << "the game never reached level " << level + 1;
-        ASSERT_EQ(pilot.level, level);
-        const uint32_t state = pilot.stateAtLevelStart;
+        ASSERT_TRUE(autopilot.stoppedForAPlan) << "the game never reached level " << level + 1;
+        ASSERT_EQ(autopilot.level, level);
+        const uint32_t state = autopilot.stateAtLevelStart;
         const levels::Completion completion = levels::playLevel(levelData(level), planOf(level), state);
         ASSERT_TRUE(completion.completed) << "level " << level + 1 << ": " << completion.failure;
-        pilot.keys.push_back(completion.keys);
+        autopilot.keys.push_back(completion.keys);
         completions.push_back(completion);
     }
 
     EXPECT_EQ(runGame(), 0);
-    EXPECT_FALSE(pilot.stoppedForAPlan);
+    EXPECT_FALSE(autopilot.stoppedForAPlan);
     const GameRecord& record = *game.record;
     EXPECT_EQ(record.level, LEVEL_COUNT);
     EXPECT_EQ(game.gameInProgress, 0);
-    ASSERT_EQ(pilot.results.size(), size_t(LEVEL_COUNT));
+    ASSERT_EQ(autopilot.results.size(), size_t(LEVEL_COUNT));
 
     // The records and the bonuses, worked out here from the moves and times alone.
     struct Best {
@@ -156,16 +171,16 @@ TEST(WholeGame, SevenLevelsFromTheTitleToTheEnd)
                               {"B-Master", 944, 3770}};
     uint32_t score = 0;
     for (int level = 0; level < LEVEL_COUNT; ++level) {
-        const LevelResult& r = pilot.results[size_t(level)];
+        const LevelResult& r = autopilot.results[size_t(level)];
         // The game loop takes the keys exactly as the checker's rules did.
         EXPECT_EQ(r.moves, completions[size_t(level)].moves) << "level " << level + 1;
         if (r.moves < best[level].moves && r.time < best[level].time)
-            best[level] = {"", r.moves, r.time};
+            best[level] = {PLAYER, r.moves, r.time};
         // What play earned up to this level's dialog, then the bonuses at the
         // multiplier of the moment.
         score = r.score + uint32_t(r.multiplier) * (bonus(r.moves, best[level].moves) + bonus(r.time, best[level].time));
         if (level + 1 < LEVEL_COUNT) {
-            EXPECT_GE(pilot.results[size_t(level) + 1].score, score) << "level " << level + 2;
+            EXPECT_GE(autopilot.results[size_t(level) + 1].score, score) << "level " << level + 2;
         }
     }
     EXPECT_EQ(record.score, score);
@@ -186,14 +201,14 @@ TEST(WholeGame, SevenLevelsFromTheTitleToTheEnd)
     for (int i = 0, j = 0; i < HIGH_SCORE_COUNT; ++i)
         EXPECT_EQ(highScores.highScoreValues[i], i == rank ? score : builtIn[j++]) << "row " << i + 1;
     if (rank < HIGH_SCORE_COUNT) {
-        EXPECT_STREQ(highScores.highScoreNames[rank], "");
+        EXPECT_STREQ(highScores.highScoreNames[rank], PLAYER);
     }
 
     // The congratulation was on show: its title band as the dialog draws it.
-    ASSERT_FALSE(pilot.gameCompleteTitle.empty());
+    ASSERT_FALSE(autopilot.gameCompleteTitle.empty());
     openWindow(video.viewTargetY + 35, video.viewTargetX + 32, video.viewTargetY + 170, video.viewTargetX + 288);
     drawTextCentred(windowSlot.windowPicture, 22, FONT_LARGE, "GREAT GAME!", 94);
-    EXPECT_EQ(pilot.gameCompleteTitle, Autopilot::titleBand());
+    EXPECT_EQ(autopilot.gameCompleteTitle, Autopilot::titleBand());
 }
 
 } // namespace

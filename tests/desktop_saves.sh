@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Saved games in the real program under a virtual X server: a first run starts a
+# new game with a typed name, makes a move, saves it into slot 1 and quits; a second
+# run in the same directory finds the slot, restores it, moves once more, saves into
+# slot 2 and quits. The configuration file tells what each run kept.
+#   desktop_saves.sh BRISKEL X11_POKE
+set -euo pipefail
+
+if [ "${1:-}" != --inside ]; then
+  command -v xvfb-run >/dev/null || { echo "xvfb-run is missing (scripts/setup.sh installs it)"; exit 1; }
+  exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" --inside "$@"
+fi
+briskel=$(realpath "$2")
+poke=$(realpath "$3")
+work=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+cd "$work"
+pid=
+
+fail() { echo "FAIL: $*"; echo "--- stdout"; cat out.txt 2>/dev/null || true; echo "--- stderr"; cat err.txt 2>/dev/null || true; exit 1; }
+k() { "$poke" key BRISKEL "$1"; sleep "${2:-0.3}"; }
+start() {
+  SDL_AUDIODRIVER=dummy "$briskel" >out.txt 2>err.txt &
+  pid=$!
+  "$poke" wait BRISKEL 10 || fail "no window appeared"
+  sleep 4
+  k space 4            # the title slides out, the main menu scrolls in
+}
+# From the game back to the main menu, "Save game" into slot n, and the quit.
+save_and_quit() {
+  k Escape 0.8; k Return 4          # the game menu's "Main Menu"
+  k Down; k Down; k Down; k Return 1  # "Save game"
+  for _ in $(seq 2 "$1"); do k Down; done
+  k Return 1
+  k Escape 1; k y 8                 # the quit question, the way out, the exit screen's pause
+  k space
+  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$pid" 2>/dev/null && fail "still running after the exit screen"
+  wait "$pid" || fail "exit status $?"
+  pid=
+}
+# The player name and the moves of saved slot n (1 to 10) in bk.cfg.
+slot_name() { dd if=bk.cfg bs=1 skip=$((5 + 1094 * ($1 - 1))) count=10 2>/dev/null | tr -d '\0'; }
+slot_moves() { od -An -tu4 -j $((5 + 1094 * ($1 - 1) + 14)) -N4 bk.cfg | tr -d ' '; }
+
+start
+k Down; k Return 1.5                # "Start a new game"
+for c in Shift_L+a l i c e; do k "$c" 0.2; done
+k Return 4                          # the main menu leaves, the level is laid out
+k space 1                           # the greeting
+k Left 0.8
+save_and_quit 1
+[ "$(stat -c %s bk.cfg)" -eq 22175 ] || fail "bk.cfg is $(stat -c %s bk.cfg) bytes after the first run"
+[ "$(slot_name 1)" = Alice ] || fail "slot 1 holds '$(slot_name 1)' after the first run"
+[ "$(slot_moves 1)" -eq 1 ] || fail "slot 1 holds $(slot_moves 1) moves after the first run"
+grep -q "Configuration file not found..." out.txt || fail "the first run found a file"
+
+start
+grep -q "Reading configuration file ..." out.txt || fail "the second run read no file"
+k Down; k Down; k Return 1          # "Restore game", past the two that need a game
+k Return 4                          # slot 1
+k space 1                           # the greeting
+k Right 0.8
+save_and_quit 2
+[ "$(slot_name 2)" = Alice ] || fail "slot 2 holds '$(slot_name 2)'"
+[ "$(slot_moves 2)" -eq 2 ] || fail "the restored game went on from $(($(slot_moves 2) - 1)) moves, not 1"
+[ "$(slot_moves 1)" -eq 1 ] || fail "slot 1 changed"
+echo "desktop saves: slot 1 saved, found, restored and carried on into slot 2"
