@@ -3,7 +3,9 @@
 #include "test_support.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "game/tiles.h"
 #include "input/input.h"
 #include "menus/high_scores_table.h"
+#include "menus/saved_games.h"
 #include "screen_pilot.h"
 #include "tools/level_solver.h"
 #include "tools/level_source.h"
@@ -114,20 +117,45 @@ std::vector<PlanTask> planOf(int level)
 
 constexpr const char* PLAYER = "Whole";
 
-// A new game for PLAYER from the main menu, played by the autopilot, then a look at
-// the high scores and the quit.
-int runGame()
+// A fresh, empty directory for one program's files, removed with the object.
+struct TempDirectory {
+    std::filesystem::path path;
+    TempDirectory()
+    {
+        char name[] = "/tmp/briskel-whole-XXXXXX";
+        path = ::mkdtemp(name);
+    }
+    ~TempDirectory() { std::filesystem::remove_all(path); }
+};
+
+// In a real directory, a new game for PLAYER from the main menu: it is saved into
+// slot 1 before its first move, then played by the autopilot; then a look at the
+// high scores and the quit.
+int runGame(const std::filesystem::path& directory)
 {
-    headless::reset();
+    headless::reset({.directory = directory.string()});
     autopilot.reset();
     static pilot::ScreenPilot screens;
     screens = {};
     screens.playerName = PLAYER;
-    screens.menuChoices = {"Start a new game", "View high scores"};
-    screens.onPlay = [] { autopilot.play(); };
+    screens.menuChoices = {"Start a new game", "Save game", "Resume current game", "View high scores"};
+    screens.onPlay = [] {
+        if (screens.choicesMade == 1) {
+            headless::key(headless::ticksRun() + 1, KEY_ESC);
+            headless::key(headless::ticksRun() + 3, KEY_ENTER);  // "Main Menu"
+        } else {
+            autopilot.play();
+        }
+    };
     screens.onScreen = [](const std::string& wait) { return autopilot.screen(wait); };
     screens.install();
     return headless::run(briskelMain);
+}
+
+int runGame()
+{
+    TempDirectory empty;
+    return runGame(empty.path);
 }
 
 uint16_t bonus(uint32_t current, uint32_t best)
@@ -154,7 +182,8 @@ TEST(WholeGame, SevenLevelsFromTheTitleToTheEnd)
         completions.push_back(completion);
     }
 
-    EXPECT_EQ(runGame(), 0);
+    TempDirectory directory;
+    EXPECT_EQ(runGame(directory.path), 0);
     EXPECT_FALSE(autopilot.stoppedForAPlan);
     const GameRecord& record = *game.record;
     EXPECT_EQ(record.level, LEVEL_COUNT);
@@ -209,6 +238,36 @@ TEST(WholeGame, SevenLevelsFromTheTitleToTheEnd)
     openWindow(video.viewTargetY + 35, video.viewTargetX + 32, video.viewTargetY + 170, video.viewTargetX + 288);
     drawTextCentred(windowSlot.windowPicture, 22, FONT_LARGE, "GREAT GAME!", 94);
     EXPECT_EQ(autopilot.gameCompleteTitle, Autopilot::titleBand());
+
+    // A second run in the same directory finds all of it in the file: the table
+    // with PLAYER in it, the records PLAYER beat, and the game saved in slot 1.
+    const HighScoreTable table = highScores;
+    BestRecord records[LEVEL_COUNT];
+    std::memcpy(records, bestRecords, sizeof records);
+    EXPECT_EQ(std::filesystem::file_size(directory.path / "bk.cfg"), 22175u);
+    headless::reset({.directory = directory.path.string()});
+    pilot::ScreenPilot again;
+    bool tableShown = false;
+    GameRecord restored{};
+    again.menuChoices = {"View high scores", "Restore game"};
+    again.onScreen = [&](const std::string& wait) {
+        if (wait == "highScores")
+            tableShown = std::memcmp(&highScores, &table, sizeof table) == 0;
+        return false;
+    };
+    again.onPlay = [&] {
+        restored = *game.record;
+        headless::stop();
+    };
+    again.install();
+    headless::run(briskelMain);
+    EXPECT_NE(headless::output().find("Reading configuration file ...\n"), std::string::npos);
+    EXPECT_TRUE(tableShown);
+    EXPECT_EQ(std::memcmp(records, bestRecords, sizeof records), 0);
+    EXPECT_STREQ(restored.playerName, PLAYER);
+    EXPECT_EQ(restored.level, 0);
+    EXPECT_EQ(restored.moves, 0u);
+    EXPECT_EQ(restored.score, 0u);
 }
 
 } // namespace
