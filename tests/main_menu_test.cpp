@@ -132,7 +132,7 @@ TEST_P(QuitWithUnsavedGame, AsksToDropTheGame)
     EXPECT_EQ(isSlotUsed(0), c.slotOneSaved);
     if (c.slotOneSaved) {
         EXPECT_STREQ(savedSlots.savedGames[0].playerName, "Mover");
-        EXPECT_EQ(savedSlots.savedGames[0].moves, 1u);
+        EXPECT_EQ(+savedSlots.savedGames[0].moves, 1u);
     }
 }
 
@@ -167,7 +167,7 @@ TEST_F(MainMenu, AGameWithAnEmptyNameSavesAsBlank)
         return false;
     };
     EXPECT_EQ(run(), 0);
-    EXPECT_EQ(savedSlots.savedGames[0].moves, 1u);  // the slot was written
+    EXPECT_EQ(+savedSlots.savedGames[0].moves, 1u);  // the slot was written
     EXPECT_FALSE(isSlotUsed(0));
     EXPECT_EQ(restoreInk, 107);  // "Restore game" stays out of reach
 }
@@ -215,12 +215,12 @@ TEST_F(MainMenu, RestoredGameRestartsAtItsSavedLevelStart)
     };
     run();
     EXPECT_TRUE(saw("restoreSlots"));
-    EXPECT_EQ(restored.level, 2);
-    EXPECT_EQ(restored.score, 9000u);
-    EXPECT_EQ(restored.moves, 12u);
-    EXPECT_EQ(restarted.level, 2);
-    EXPECT_EQ(restarted.score, 4000u);
-    EXPECT_EQ(restarted.multiplier, 2);
+    EXPECT_EQ(+restored.level, 2);
+    EXPECT_EQ(+restored.score, 9000u);
+    EXPECT_EQ(+restored.moves, 12u);
+    EXPECT_EQ(+restarted.level, 2);
+    EXPECT_EQ(+restarted.score, 4000u);
+    EXPECT_EQ(+restarted.multiplier, 2);
     EXPECT_EQ(game.ballRow, START_ROW);
     EXPECT_EQ(game.ballCol, START_COL);
     EXPECT_EQ(game.gameInProgress, 1);

@@ -265,9 +265,9 @@ TEST(WholeGame, SevenLevelsFromTheTitleToTheEnd)
     EXPECT_TRUE(tableShown);
     EXPECT_EQ(std::memcmp(records, bestRecords, sizeof records), 0);
     EXPECT_STREQ(restored.playerName, PLAYER);
-    EXPECT_EQ(restored.level, 0);
-    EXPECT_EQ(restored.moves, 0u);
-    EXPECT_EQ(restored.score, 0u);
+    EXPECT_EQ(+restored.level, 0);
+    EXPECT_EQ(+restored.moves, 0u);
+    EXPECT_EQ(+restored.score, 0u);
 }
 
 } // namespace
