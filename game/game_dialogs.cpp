@@ -108,8 +108,8 @@ void drawStatistics(bool withBonus)
     drawLines(STATISTICS_LABELS);
     if (withBonus)
         drawText(picture, 48, 170, FONT_SMALL, "BONUS", 110);
-    drawText(picture, 58, 60, FONT_SMALL, record.playerName, 78);
-    drawText(picture, 58, 113, FONT_SMALL, best.name, 78);
+    drawText(picture, 58, 60, FONT_SMALL, nameText(record.playerName).text, 78);
+    drawText(picture, 58, 113, FONT_SMALL, nameText(best.name).text, 78);
     std::snprintf(text, sizeof text, "%7lu", static_cast<unsigned long>(record.moves));
     drawText(picture, 68, 64, FONT_SMALL, text, 46);
     std::snprintf(text, sizeof text, "%7lu", static_cast<unsigned long>(best.moves));

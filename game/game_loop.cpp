@@ -204,7 +204,7 @@ void playGame()
 {
     // Centred in the box that every re-centring uses, so the first poll of play
     // reads no phantom move.
-    configurePointer(options.pointerSpeed, options.pointerSpeed, 0, 16, 0, 16, 8, 8);
+    configurePointer(pointerSpeedInForce(), pointerSpeedInForce(), 0, 16, 0, 16, 8, 8);
     if (!game.gameInProgress) {
         game.record->multiplier = 1;
         takeLevelSnapshot();

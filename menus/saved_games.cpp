@@ -27,7 +27,7 @@ void drawSlotRow(const Menu&, uint8_t* target, int i, uint8_t colour, int left, 
         return;
     }
     const GameRecord& saved = savedSlots.savedGames[i];
-    drawText(target, y, left + 45, FONT_SMALL, saved.playerName, colour);
+    drawText(target, y, left + 45, FONT_SMALL, nameText(saved.playerName).text, colour);
     std::snprintf(text, sizeof text, "- Level %d", saved.level + 1);
     drawText(target, y, left + 105, FONT_SMALL, text, colour);
 }

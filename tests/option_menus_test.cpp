@@ -1,0 +1,109 @@
+// The sound options and the pointer speed, chosen from the main menu.
+#include "test_support.h"
+
+#include "input/devices.h"
+#include "menus/options.h"
+#include "screen_pilot.h"
+#include "sound/music.h"
+#include "sound/sound_output.h"
+
+namespace {
+
+using namespace pilot;
+
+struct SoundCase {
+    const char* name;
+    bool card;                 // an FM card is found
+    uint8_t before[3];         // soundEnabled, useSoundCard, musicEnabled as the menu opens
+    Keys keys;
+    uint8_t after[3];
+};
+
+class SoundOptionsMenu : public ::testing::TestWithParam<SoundCase> {};
+
+TEST_P(SoundOptionsMenu, ChoiceSetsTheFlags)
+{
+    const SoundCase& c = GetParam();
+    headless::reset({.sound = c.card});
+    ScreenPilot screens;
+    screens.menuChoices = {"Sound options"};
+    screens.keysFor["soundOptions"] = {c.keys};
+    uint8_t after[3] = {};
+    screens.onScreen = [&](const std::string& wait) {
+        if (wait == "title") {
+            soundEnabled = c.before[0];
+            useSoundCard = c.before[1];
+            musicEnabled = c.before[2];
+        }
+        // Seen before shutdown stops the sound.
+        if (wait == "exitScreen") {
+            after[0] = soundEnabled;
+            after[1] = useSoundCard;
+            after[2] = musicEnabled;
+        }
+        return false;
+    };
+    screens.install();
+    headless::run(briskelMain);
+    EXPECT_EQ(after[0], c.after[0]);
+    EXPECT_EQ(after[1], c.after[1]);
+    EXPECT_EQ(after[2], c.after[2]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SoundOptionsMenu,
+    ::testing::Values(
+        // "No sound" silences the effects only.
+        SoundCase{"NoSoundKeepsCardAndMusic", true, {1, 1, 1}, DOWN + DOWN + ENTER, {0, 1, 1}},
+        SoundCase{"SoundCardTurnsAllOn", true, {1, 0, 0}, UP + ENTER, {1, 1, 1}},
+        SoundCase{"SpeakerKeepsMusic", true, {1, 1, 0}, DOWN + ENTER, {1, 0, 0}},
+        SoundCase{"EscapeChangesNothing", true, {1, 1, 1}, DOWN + ESC, {1, 1, 1}},
+        // Without a card "Sound card" is passed over both ways.
+        SoundCase{"NoCardUpPassesTheCard", false, {1, 0, 1}, UP + ENTER, {0, 0, 1}},
+        SoundCase{"NoCardDownPassesTheCard", false, {1, 0, 1}, DOWN + DOWN + ENTER, {1, 0, 1}}),
+    [](const auto& tested) { return std::string(tested.param.name); });
+
+struct PointerCase {
+    const char* name;
+    int16_t before;
+    Keys keys;
+    int16_t after;
+    int16_t ratioInPlay;
+};
+
+class PointerSpeedMenu : public ::testing::TestWithParam<PointerCase> {};
+
+TEST_P(PointerSpeedMenu, ChoiceSetsTheSpeedPlayUses)
+{
+    const PointerCase& c = GetParam();
+    headless::reset();
+    ScreenPilot screens;
+    screens.menuChoices = {"Adjust pointer speed", "Start a new game"};
+    screens.keysFor["pointerSpeed"] = {c.keys};
+    int16_t ratio = 0;
+    screens.onScreen = [&](const std::string& wait) {
+        if (wait == "title")
+            options.pointerSpeed = c.before;
+        return false;
+    };
+    screens.onPlay = [&] {
+        ratio = devices.pointerRatioX;
+        headless::stop();
+    };
+    screens.install();
+    headless::run(briskelMain);
+    EXPECT_EQ(options.pointerSpeed, c.after);
+    EXPECT_EQ(ratio, c.ratioInPlay);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PointerSpeedMenu,
+                         ::testing::Values(PointerCase{"MediumToSlow", 32, DOWN + ENTER, 64, 64},
+                                           PointerCase{"SlowWrapsToFast", 64, DOWN + ENTER, 16, 16},
+                                           PointerCase{"FastWrapsToSlow", 16, UP + ENTER, 64, 64},
+                                           PointerCase{"EscapeChangesNothing", 64, UP + ESC, 64, 64},
+                                           // An odd speed from a file opens on "Fast", which play uses.
+                                           PointerCase{"OddSpeedOpensOnFast", 7, ENTER, 16, 16},
+                                           PointerCase{"OddSpeedKeptOnEscape", 7, ESC, 7, 16}),
+                         [](const auto& tested) { return std::string(tested.param.name); });
+
+} // namespace
