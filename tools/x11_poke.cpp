@@ -78,6 +78,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "x11_poke: no X display\n");
         return 2;
     }
+    // A window may vanish while the tree is walked (a program trying out its
+    // display opens and closes one): that window is simply not the one sought.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     const std::string command = argv[1];
     const char* title = argv[2];
     const double seconds = command == "wait" && argc > 3 ? std::atof(argv[3]) : 0;
