@@ -30,6 +30,7 @@ void resetGame()
     std::memset(&currentHome, 0, sizeof currentHome);
     std::memset(&snapshotHome, 0, sizeof snapshotHome);
     game = GameState{};
+    game.gameSaved = 1;  // nothing to lose before the first game
     game.record = &currentHome.record;
     game.snapshot = &snapshotHome.record;
 }
@@ -127,12 +128,30 @@ bool isCellSound(uint16_t v)
     return !(v & CELL_PACKAGE) || packageCanRest(code);
 }
 
+// Arrows that hand the ball on to one another in a ring would move it for ever
+// without ever reading a key; no level has such a ring.
+bool arrowsFormARing(const LevelGrid& grid, int row, int col)
+{
+    // Right, down, left, up: the order of the arrow tiles.
+    constexpr int ROW_STEP[4] = {0, 1, 0, -1}, COL_STEP[4] = {1, 0, -1, 0};
+    for (int steps = 0; steps <= (LAST_ROW - FIRST_ROW + 1) * (LAST_COL - FIRST_COL + 1); ++steps) {
+        const uint16_t v = grid[row][col];
+        if (!isArrow(v))
+            return false;
+        row += ROW_STEP[v - TILE_ARROW_RIGHT];
+        col += COL_STEP[v - TILE_ARROW_RIGHT];
+        if (!isPlayable(row, col))
+            return false;
+    }
+    return true;
+}
+
 // Row 0 and column 0 are never read, so only the playable cells are judged.
 bool isGridSound(const LevelGrid& grid)
 {
     for (int r = FIRST_ROW; r <= LAST_ROW; ++r)
         for (int c = FIRST_COL; c <= LAST_COL; ++c)
-            if (!isCellSound(grid[r][c]))
+            if (!isCellSound(grid[r][c]) || arrowsFormARing(grid, r, c))
                 return false;
     return true;
 }

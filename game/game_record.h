@@ -90,7 +90,7 @@ struct GameState {
 };
 extern GameState game;
 
-// Start-of-program values: both records all zero, no game in progress.
+// Start-of-program values: both records all zero, no game in progress, nothing unsaved.
 void resetGame();
 
 // The whole cell value of square (r, c) of the current record; r 0..16, c 0..30.

@@ -46,7 +46,7 @@ void platformSetTickHandler(void (*tick)());
 void platformSetQuitHandler(void (*handler)());
 
 // From start-up on, the interrupt keys of the terminal the program was started
-// from (Ctrl-C) no longer stop it; only the game's own way out does.
+// from (Ctrl-C and Ctrl-backslash) no longer stop it; only the game's own way out does.
 void platformIgnoreInterrupts();
 
 // ---------------------------------------------------------------------------

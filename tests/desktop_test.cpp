@@ -174,7 +174,7 @@ TEST(DesktopController, AxesAndButtonsAsGamePortReadings)
     const struct {
         int16_t value;
         int count;
-    } axes[] = {{-32768, 0}, {-32767, 0}, {-16384, 200}, {0, 400}, {16384, 600}, {32767, 800}};
+    } axes[] = {{-32768, 1}, {-32767, 1}, {-16384, 200}, {0, 400}, {16384, 600}, {32767, 800}};
     for (const auto& a : axes)
         EXPECT_EQ(axisToCount(a.value), a.count) << a.value;
 
@@ -190,7 +190,7 @@ TEST(DesktopController, AxesAndButtonsAsGamePortReadings)
     pad.start = true;
     pad.back = true;
     counts = padToCounts(pad);
-    EXPECT_EQ(counts.x, 0);
+    EXPECT_EQ(counts.x, 1);  // held full left, still a stick that answers
     EXPECT_EQ(counts.y, 800);
     EXPECT_EQ(counts.buttons, 3);
 
@@ -341,6 +341,27 @@ TEST_F(DesktopFiles, FailureLeavesTheOldFileAndNoLitter)
     EXPECT_FALSE(std::filesystem::exists(path("bk.cfg.tmp")));
     // No directory to write into at all.
     EXPECT_FALSE(writeFileAtomically(path("nowhere/bk.cfg").c_str(), reinterpret_cast<const uint8_t*>("x"), 1));
+}
+
+TEST_F(DesktopFiles, AReadOnlyFileIsLeftAlone)
+{
+    std::ofstream(path("bk.cfg")) << "kept";
+    std::filesystem::permissions(path("bk.cfg"), std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    EXPECT_FALSE(writeFileAtomically(path("bk.cfg").c_str(), reinterpret_cast<const uint8_t*>("new"), 3));
+    EXPECT_EQ(contents("bk.cfg"), "kept");
+    EXPECT_FALSE(std::filesystem::exists(path("bk.cfg.tmp")));
+}
+
+TEST_F(DesktopFiles, ALinkStaysALinkAndAModeStaysTheMode)
+{
+    std::ofstream(path("real.cfg")) << "old";
+    std::filesystem::permissions(path("real.cfg"), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::create_symlink(path("real.cfg"), path("bk.cfg"));
+    ASSERT_TRUE(writeFileAtomically(path("bk.cfg").c_str(), reinterpret_cast<const uint8_t*>("new"), 3));
+    EXPECT_TRUE(std::filesystem::is_symlink(path("bk.cfg")));
+    EXPECT_EQ(contents("real.cfg"), "new");
+    EXPECT_EQ(std::filesystem::status(path("real.cfg")).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 } // namespace

@@ -73,6 +73,20 @@ TEST(RecordCheck, DamagedRecordsAreRefused)
         // A package pressing the raised cyan switcher ends up on the depressed one.
         {"package on switcher 86", [](GameRecord& r) { r.grid[3][3] = CELL_PACKAGE | 86; }, true, true},
         {"package on a teleporter", [](GameRecord& r) { r.grid[3][3] = CELL_PACKAGE | TILE_TELEPORTER; }, true, true},
+        // Arrows that pass the ball round for ever, and ones that only pass it on.
+        {"two arrows facing", [](GameRecord& r) { r.grid[2][2] = TILE_ARROW_RIGHT; r.grid[2][3] = TILE_ARROW_LEFT; },
+         false, false},
+        {"a ring of four arrows",
+         [](GameRecord& r) {
+             r.grid[2][2] = TILE_ARROW_RIGHT;
+             r.grid[2][3] = TILE_ARROW_DOWN;
+             r.grid[3][3] = TILE_ARROW_LEFT;
+             r.grid[3][2] = TILE_ARROW_UP;
+         },
+         false, false},
+        {"arrows in a row", [](GameRecord& r) { r.grid[2][2] = r.grid[2][3] = r.grid[2][4] = TILE_ARROW_RIGHT; },
+         true, true},
+        {"an arrow off the edge", [](GameRecord& r) { r.grid[16][30] = TILE_ARROW_DOWN; }, true, true},
         // Row 0 and column 0 are never read.
         {"damage in row 0", [](GameRecord& r) { r.grid[0][7] = 0xFFFF; }, true, true},
         {"damage in column 0", [](GameRecord& r) { r.grid[9][0] = 0xFFFF; }, true, true},

@@ -5,17 +5,21 @@
 
 #include "platform/platform.h"
 
+// A count of 0 means an axis that does not answer, so a stick held fully up or left
+// reads 1: it must still count as a stick, also when it is held so at plug-in.
+constexpr int COUNT_LOWEST = 1;
+
 int axisToCount(int16_t value)
 {
     const int count = PLATFORM_JOYSTICK_CENTRE + value * PLATFORM_JOYSTICK_CENTRE / 32767;
-    return count < 0 ? 0 : count > 2 * PLATFORM_JOYSTICK_CENTRE ? 2 * PLATFORM_JOYSTICK_CENTRE : count;
+    return count < COUNT_LOWEST ? COUNT_LOWEST : count > 2 * PLATFORM_JOYSTICK_CENTRE ? 2 * PLATFORM_JOYSTICK_CENTRE : count;
 }
 
 JoystickCounts padToCounts(const PadReading& pad)
 {
     JoystickCounts counts;
-    counts.x = pad.left ? 0 : pad.right ? 2 * PLATFORM_JOYSTICK_CENTRE : axisToCount(pad.stickX);
-    counts.y = pad.up ? 0 : pad.down ? 2 * PLATFORM_JOYSTICK_CENTRE : axisToCount(pad.stickY);
+    counts.x = pad.left ? COUNT_LOWEST : pad.right ? 2 * PLATFORM_JOYSTICK_CENTRE : axisToCount(pad.stickX);
+    counts.y = pad.up ? COUNT_LOWEST : pad.down ? 2 * PLATFORM_JOYSTICK_CENTRE : axisToCount(pad.stickY);
     counts.buttons = (pad.a || pad.start ? 1 : 0) | (pad.b || pad.back ? 2 : 0);
     return counts;
 }

@@ -87,6 +87,9 @@ void sdlStartEvents()
     if (tickClock.eventsStarted)
         return;
     tickClock.eventsStarted = true;
+    // The lines on standard output must never end the program: a reader that went
+    // away (a closed terminal, a pipe) makes a print fail, not the save after it.
+    std::signal(SIGPIPE, SIG_IGN);
     // The game decides what Ctrl-C means; SDL must not turn signals into a quit.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Until a window is on show, controllers count without one having the focus.
@@ -113,7 +116,9 @@ void sdlQuitProgram(const char* why)
 
 void platformIgnoreInterrupts()
 {
+    // Both keys the terminal stops a program with: Ctrl-C and Ctrl-\.
     std::signal(SIGINT, SIG_IGN);
+    std::signal(SIGQUIT, SIG_IGN);
 }
 
 void platformSetQuitHandler(void (*handler)())
