@@ -6,18 +6,7 @@
 #   desktop_saves.sh BRISKEL X11_POKE
 set -euo pipefail
 
-if [ "${1:-}" != --inside ]; then
-  command -v xvfb-run >/dev/null || { echo "xvfb-run is missing (scripts/setup.sh installs it)"; exit 1; }
-  exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" --inside "$@"
-fi
-briskel=$(realpath "$2")
-poke=$(realpath "$3")
-work=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
-cd "$work"
-pid=
-
-fail() { echo "FAIL: $*"; echo "--- stdout"; cat out.txt 2>/dev/null || true; echo "--- stderr"; cat err.txt 2>/dev/null || true; exit 1; }
+source "$(dirname "$0")/desktop_lib.sh" "$@"
 k() { "$poke" key BRISKEL "$1"; sleep "${2:-0.3}"; }
 start() {
   SDL_AUDIODRIVER=dummy "$briskel" >out.txt 2>err.txt &

@@ -5,18 +5,7 @@
 #   desktop_smoke.sh BRISKEL X11_POKE
 set -euo pipefail
 
-if [ "${1:-}" != --inside ]; then
-  command -v xvfb-run >/dev/null || { echo "xvfb-run is missing (scripts/setup.sh installs it)"; exit 1; }
-  exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" --inside "$@"
-fi
-briskel=$(realpath "$2")
-poke=$(realpath "$3")
-work=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
-cd "$work"
-pid=
-
-fail() { echo "FAIL: $*"; echo "--- stderr"; cat err.txt 2>/dev/null || true; exit 1; }
+source "$(dirname "$0")/desktop_lib.sh" "$@"
 
 # No display to be had: the refusal, and status 0, whether the X driver is asked
 # for or SDL is left to fall back on a driver that draws into memory.

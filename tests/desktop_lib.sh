@@ -1,0 +1,18 @@
+# What the tests of the real program under a virtual X server share; sourced by
+# each of them with their own arguments:  source desktop_lib.sh "$@"
+# It starts the script again inside xvfb-run, then leaves it in an empty working
+# directory with `briskel` and `poke` set, `pid` for the program it starts, and
+# fail() that prints what the program said.
+
+if [ "${1:-}" != --inside ]; then
+  command -v xvfb-run >/dev/null || { echo "xvfb-run is missing (scripts/setup.sh installs it)"; exit 1; }
+  exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" --inside "$@"
+fi
+briskel=$(realpath "$2")
+poke=$(realpath "$3")
+work=$(mktemp -d)
+trap 'kill -9 "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+cd "$work"
+pid=
+
+fail() { echo "FAIL: $*"; echo "--- stdout"; cat out.txt 2>/dev/null || true; echo "--- stderr"; cat err.txt 2>/dev/null || true; exit 1; }
