@@ -43,7 +43,7 @@ void timerTick()
     ++timer.tickCount;
     if (timer.tickCount % 3 == 0)
         timer.cycleDue = true;
-    if (fmCardInUse())
+    if (soundCardPresent)
         musicStep();
     // Voices 1 to 4 exist only on the card; they are stepped whenever one is there.
     effectStep();

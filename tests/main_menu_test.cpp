@@ -10,6 +10,7 @@
 #include "game/tiles.h"
 #include "input/input.h"
 #include "menus/saved_games.h"
+#include "platform/synth/opl_synth.h"
 #include "screen_pilot.h"
 
 namespace {
@@ -275,6 +276,18 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"EscapeKeepsTheOldName", typed("XYZ") + ESC, "Old"}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
+// Writes to the effect voices (0 to 4) so far: what the menus' sounds make, apart
+// from the music on voices 5 to 8.
+size_t effectWrites()
+{
+    size_t n = 0;
+    for (const StampedSound& e : headless::soundStream())
+        if (e.kind == StampedSound::SPEAKER || (OplSynth::voiceOfRegister(uint8_t(e.value)) >= 0 &&
+                                                OplSynth::voiceOfRegister(uint8_t(e.value)) < 5))
+            ++n;
+    return n;
+}
+
 TEST_F(MainMenu, BackspaceOnAnEmptyNamePlaysNothing)
 {
     size_t soundBefore = 0, soundAfter = 0;
@@ -286,17 +299,17 @@ TEST_F(MainMenu, BackspaceOnAnEmptyNamePlaysNothing)
         // Let the window's opening sound end, then Backspace twice and listen.
         ++turns;
         if (turns == 40) {
-            soundBefore = headless::soundStream().size();
+            soundBefore = effectWrites();
             headless::key(headless::ticksRun() + 1, 8);
             headless::extendedKey(headless::ticksRun() + 2, KEY_LEFT);
         }
         if (turns == 50) {
-            soundAfter = headless::soundStream().size();
+            soundAfter = effectWrites();
             headless::key(headless::ticksRun() + 1, 'A');
             headless::key(headless::ticksRun() + 2, 8);
         }
         if (turns == 60) {
-            EXPECT_GT(headless::soundStream().size(), soundAfter);  // a real delete is heard
+            EXPECT_GT(effectWrites(), soundAfter);  // a real delete is heard
             headless::stop();
         }
         return true;
