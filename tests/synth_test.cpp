@@ -123,7 +123,7 @@ TEST(OplSynth, RegistersBelongToTheirVoices)
         EXPECT_EQ(OplSynth::voiceOfRegister(c.reg), c.voice) << std::hex << int(c.reg);
 }
 
-TEST(OplSynth, AChipRestsOnlyWhenSilentWithNothingKeyedOn)
+TEST(OplSynth, TheChipRestsOnlyWhenSilentWithNothingKeyedOn)
 {
     OplSynth synth(RATE);
     std::vector<float> mix(RATE / 10);
@@ -137,8 +137,7 @@ TEST(OplSynth, AChipRestsOnlyWhenSilentWithNothingKeyedOn)
         return peak;
     };
     run(6);  // 0.6 s of a fresh chip: silence, nothing keyed on
-    EXPECT_TRUE(synth.asleep(0));
-    EXPECT_TRUE(synth.asleep(1));
+    EXPECT_TRUE(synth.asleep());
 
     // A plain sine on effect voice 0, keyed on: the chip wakes and sounds.
     const uint8_t tone[][2] = {{0x20, 0x01}, {0x23, 0x01}, {0x40, 0x3F}, {0x43, 0x00}, {0x60, 0xF0},
@@ -146,18 +145,18 @@ TEST(OplSynth, AChipRestsOnlyWhenSilentWithNothingKeyedOn)
                                {0xB0, 0x32}};
     for (const auto& w : tone)
         synth.write(w[0], w[1]);
-    EXPECT_FALSE(synth.asleep(0));
+    EXPECT_FALSE(synth.asleep());
     EXPECT_GT(run(10), 1000.0);
-    EXPECT_FALSE(synth.asleep(0));  // a held note never rests, however long
+    EXPECT_FALSE(synth.asleep());  // a held note never rests, however long
 
     // Silent but keyed on (carrier fully attenuated): still clocked.
     synth.write(0x43, 0x3F);
     run(10);
-    EXPECT_FALSE(synth.asleep(0));
+    EXPECT_FALSE(synth.asleep());
 
     synth.write(0xB0, 0x12);  // key off: after the release and half a second, rest
     run(20);
-    EXPECT_TRUE(synth.asleep(0));
+    EXPECT_TRUE(synth.asleep());
 }
 
 // The game's own register stream, captured: `play` runs with the card detected.
