@@ -108,12 +108,46 @@ TEST(MusicSource, FaultsAreRefusedWithTheirFileAndLine)
         {"tune 4\nstep 0/0 0/0 0/0\n", "bad.txt:2: a step is"},
         {"pattern 3\n.:100\npattern 3\n", "bad.txt:3: pattern 3 is already defined at bad.txt:1"},
         {"step 0/0 0/0 0/0 0/0\n", "bad.txt:1: a step outside a tune"},
+        {"pattern 3 bar 20\n  A4:19 | .:81\n", "bad.txt:2: bar line at row 19, not a multiple of 20"},
+        {"pattern 3 from 2 +12\n  A4:100\n", "bad.txt:1: pattern 3 is made from another and cannot have rows"},
+        {"pattern 3 from 200 +1\n", "bad.txt:1: pattern number 200 out of range"},
     };
     for (const auto& [text, message] : cases) {
         MusicSourceBank bank;
         std::string error;
         EXPECT_FALSE(readMusicSource(text, "bad.txt", bank, error)) << text;
         EXPECT_EQ(error.rfind(message, 0), 0u) << "got: " << error << "\nwanted: " << message;
+    }
+}
+
+TEST(MusicSource, APatternMadeFromAnotherMovesItsNotesAndKeepsItsSilence)
+{
+    MusicSourceBank bank;
+    std::string error;
+    // Made before its source is read, and from a pattern that is itself made.
+    ASSERT_TRUE(readMusicSource("pattern 5 from 4 -2\npattern 4 from 3 +12\n", "a.txt", bank, error)) << error;
+    ASSERT_TRUE(readMusicSource("pattern 3 bar 50\n  A4:2 . G2:47 | .:50\n", "b.txt", bank, error)) << error;
+    ASSERT_TRUE(finishMusicBank(bank, error)) << error;
+    const uint8_t* p4 = bank.bytes.data() + MUSIC_PATTERNS_AT + 4 * MUSIC_PATTERN_ROWS;
+    const uint8_t* p5 = p4 + MUSIC_PATTERN_ROWS;
+    EXPECT_EQ(p4[0], 68);
+    EXPECT_EQ(p4[2], 0);
+    EXPECT_EQ(p4[3], 42);
+    EXPECT_EQ(p5[0], 66);
+    EXPECT_EQ(p5[99], 0);
+
+    const std::pair<std::string, std::string> faults[] = {
+        {"pattern 6 from 7 +1\n", "c.txt:1: pattern 7 is never defined"},
+        {"pattern 6 from 7 +1\npattern 7 from 6 +1\n", "c.txt:1: pattern 7 is made from itself in a loop"},
+        {"pattern 6 from 3 +40\n", "c.txt:1: row 0 of pattern 3 moved by 40 leaves the notes 1 to 90"},
+        {"pattern 6 from 3 -30\n", "c.txt:1: row 3 of pattern 3 moved by -30 leaves the notes 1 to 90"},
+    };
+    for (const auto& [text, message] : faults) {
+        MusicSourceBank faulty = bank;
+        faulty.derived.clear();
+        ASSERT_TRUE(readMusicSource(text, "c.txt", faulty, error)) << error;
+        EXPECT_FALSE(finishMusicBank(faulty, error)) << text;
+        EXPECT_EQ(error, message);
     }
 }
 

@@ -21,6 +21,8 @@ struct Reader {
     int number = 0;     // the pattern or tune being read
     int openedAt = 0;   // the line that opened it
     std::vector<uint8_t> rows;
+    int barRows = 0;    // rows between bar lines, when the pattern names it
+    bool derived = false;
     int steps = 0;
 
     std::string here(int at) const { return fileName + ":" + std::to_string(at); }
@@ -33,7 +35,13 @@ struct Reader {
 
     bool closeSection()
     {
-        if (section == PATTERN) {
+        if (section == PATTERN && derived) {
+            if (!rows.empty()) {
+                error = here(openedAt) + ": pattern " + std::to_string(number) + " is made from another and " +
+                        "cannot have rows of its own";
+                return false;
+            }
+        } else if (section == PATTERN) {
             if (rows.size() != size_t(MUSIC_PATTERN_ROWS)) {
                 error = here(openedAt) + ": pattern " + std::to_string(number) + " has " +
                         std::to_string(rows.size()) + " rows, not " + std::to_string(MUSIC_PATTERN_ROWS);
@@ -60,7 +68,7 @@ struct Reader {
         const int last = isPattern ? MUSIC_PATTERN_COUNT - 1 : MUSIC_TUNE_COUNT - 1;
         const int first = isPattern ? 1 : 0;
         int n = 0;
-        if (words.size() != 2 || !readNumber(words[1], n))
+        if (words.size() < 2 || !readNumber(words[1], n) || (!isPattern && words.size() != 2))
             return fault(std::string("write \"") + what + " NUMBER\"");
         if (n < first || n > last) {
             std::string message = std::string(what) + " number " + words[1] + " out of range (" +
@@ -72,13 +80,38 @@ struct Reader {
         std::string& definedAt = isPattern ? bank.patternDefinedAt[size_t(n)] : bank.tuneDefinedAt[size_t(n)];
         if (!definedAt.empty())
             return fault(std::string(what) + " " + words[1] + " is already defined at " + definedAt);
-        definedAt = here(line);
         section = kind;
         number = n;
         openedAt = line;
         rows.clear();
         steps = 0;
+        barRows = 0;
+        derived = false;
+        if (isPattern && !patternOptions(words))
+            return false;
+        definedAt = here(line);
         return true;
+    }
+
+    // "bar N" or "from Q +S" after "pattern P".
+    bool patternOptions(const std::vector<std::string>& words)
+    {
+        if (words.size() == 2)
+            return true;
+        if (words.size() == 4 && words[2] == "bar" && readNumber(words[3], barRows) && barRows >= 1 &&
+            barRows <= MUSIC_PATTERN_ROWS)
+            return true;
+        int source = 0, shift = 0;
+        if (words.size() == 5 && words[2] == "from" && readNumber(words[3], source) &&
+            (words[4][0] == '+' || words[4][0] == '-') && readNumber(words[4].substr(1), shift)) {
+            if (source < 1 || source >= MUSIC_PATTERN_COUNT)
+                return fault("pattern number " + words[3] + " out of range (1 to " +
+                             std::to_string(MUSIC_PATTERN_COUNT - 1) + ")");
+            derived = true;
+            bank.derived.push_back({number, source, words[4][0] == '-' ? -shift : shift, here(line)});
+            return true;
+        }
+        return fault("write \"pattern P\", \"pattern P bar N\" or \"pattern P from Q +S\"");
     }
 
     // A '#' that begins a word starts a comment; inside a word it is a sharp.
@@ -104,8 +137,12 @@ struct Reader {
     // One row word of a pattern: what it is, and how many rows it fills.
     bool patternWord(const std::string& word)
     {
-        if (word == "|")
+        if (word == "|") {
+            if (barRows && rows.size() % size_t(barRows) != 0)
+                return fault("bar line at row " + std::to_string(rows.size()) + ", not a multiple of " +
+                             std::to_string(barRows));
             return true;
+        }
         std::string base = word;
         int count = 1;
         const size_t colon = word.find(':');
@@ -233,8 +270,45 @@ bool readMusicSource(const std::string& text, const std::string& fileName, Music
     return reader.closeSection();
 }
 
-bool finishMusicBank(const MusicSourceBank& bank, std::string& error)
+bool finishMusicBank(MusicSourceBank& bank, std::string& error)
 {
+    // A pattern may be made from one that is itself made: fill in what can be filled
+    // until nothing changes; whatever is left waits on a missing pattern or a loop.
+    std::vector<MusicSourceBank::Derived> waiting = bank.derived;
+    std::array<bool, MUSIC_PATTERN_COUNT> filled{};
+    for (size_t p = 0; p < filled.size(); ++p)
+        filled[p] = !bank.patternDefinedAt[p].empty();
+    for (const auto& d : waiting)
+        filled[size_t(d.pattern)] = false;
+    for (bool progress = true; progress && !waiting.empty();) {
+        progress = false;
+        for (auto d = waiting.begin(); d != waiting.end();) {
+            if (!filled[size_t(d->source)]) {
+                ++d;
+                continue;
+            }
+            const uint8_t* from = bank.bytes.data() + MUSIC_PATTERNS_AT + size_t(d->source) * MUSIC_PATTERN_ROWS;
+            uint8_t* to = bank.bytes.data() + MUSIC_PATTERNS_AT + size_t(d->pattern) * MUSIC_PATTERN_ROWS;
+            for (int row = 0; row < MUSIC_PATTERN_ROWS; ++row) {
+                const int note = from[row] == 0 ? 0 : from[row] + d->shift;
+                if (note < 0 || note > MAX_NOTE_BYTE || (from[row] != 0 && note == 0)) {
+                    error = d->where + ": row " + std::to_string(row) + " of pattern " + std::to_string(d->source) +
+                            " moved by " + std::to_string(d->shift) + " leaves the notes 1 to 90";
+                    return false;
+                }
+                to[row] = uint8_t(note);
+            }
+            filled[size_t(d->pattern)] = true;
+            d = waiting.erase(d);
+            progress = true;
+        }
+    }
+    if (!waiting.empty()) {
+        const auto& d = waiting.front();
+        error = d.where + ": pattern " + std::to_string(d.source) + " is " +
+                (bank.patternDefinedAt[size_t(d.source)].empty() ? "never defined" : "made from itself in a loop");
+        return false;
+    }
     for (const auto& [pattern, where] : bank.patternUses)
         if (bank.patternDefinedAt[pattern].empty()) {
             error = where + ": pattern " + std::to_string(pattern) + " is used but never defined";

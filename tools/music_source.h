@@ -7,6 +7,11 @@
 //   pattern P       opens pattern P (1 to 199; pattern 0 is the bank's silence).
 //                   The row words that follow, on as many lines as you like, fill
 //                   its 100 rows, one row a tick (20 a second: 5 seconds).
+//   pattern P bar N the same, and every '|' must fall on a multiple of N rows:
+//                   a note too long or too short shows at the bar it spoils.
+//   pattern P from Q +S
+//                   pattern P is pattern Q (defined in any file) with every note
+//                   moved S semitones (+12, -5, ...; +0 copies), silence kept.
 //   tune T          opens tune T (0 to 9), followed by exactly 60 step lines.
 //   step P/I P/I P/I P/I
 //                   one step of a tune: pattern and instrument for channels 0
@@ -46,6 +51,11 @@ struct MusicSourceBank {
     // Every pattern a step names, with the place that names it, checked at the end
     // once every file has been read.
     std::vector<std::pair<uint16_t, std::string>> patternUses;
+    struct Derived {
+        int pattern, source, shift;
+        std::string where;
+    };
+    std::vector<Derived> derived;  // filled in at the end, in any order
 };
 
 // The note byte of a note name such as "C4", "F#3" or "Bb2"; -1 if the word is
@@ -57,6 +67,7 @@ int noteByte(const std::string& name);
 bool readMusicSource(const std::string& text, const std::string& fileName, MusicSourceBank& bank,
                      std::string& error);
 
-// The checks that need every file: each pattern a tune uses is defined. False with
-// `error` set on the first fault.
-bool finishMusicBank(const MusicSourceBank& bank, std::string& error);
+// The work that needs every file: fills in the patterns made from others, and
+// checks that each pattern a tune uses is defined. False with `error` set on the
+// first fault.
+bool finishMusicBank(MusicSourceBank& bank, std::string& error);
