@@ -1,7 +1,12 @@
 // The sound options and the pointer speed, chosen from the main menu.
 #include "test_support.h"
 
+#include <cmath>
+#include <vector>
+
 #include "input/devices.h"
+#include "input/input.h"
+#include "platform/synth/sound_stream.h"
 #include "menus/options.h"
 #include "screen_pilot.h"
 #include "sound/music.h"
@@ -105,5 +110,47 @@ INSTANTIATE_TEST_SUITE_P(Cases, PointerSpeedMenu,
                                            PointerCase{"OddSpeedOpensOnFast", 7, ENTER, 16, 16},
                                            PointerCase{"OddSpeedKeptOnEscape", 7, ESC, 7, 16}),
                          [](const auto& tested) { return std::string(tested.param.name); });
+
+// Chosen in the sound options, the speaker plays the menu's sounds in the same
+// output, and the music, which the card alone plays, falls silent.
+TEST(PcSpeaker, IsHeardWhenChosen)
+{
+    headless::reset();
+    ScreenPilot screens;
+    screens.menuChoices = {"Sound options"};
+    screens.keysFor["soundOptions"] = {DOWN + ENTER};  // "PC Speaker"
+    size_t switched = 0;
+    screens.onScreen = [&](const std::string& wait) {
+        if (wait == "mainMenu" && useSoundCard == 0 && !switched) {
+            switched = headless::soundStream().size();
+            // Three moves of the highlight, each with its sound.
+            headless::extendedKey(headless::ticksRun() + 1, KEY_DOWN);
+            headless::extendedKey(headless::ticksRun() + 10, KEY_DOWN);
+            headless::extendedKey(headless::ticksRun() + 20, KEY_UP);
+            headless::at(headless::ticksRun() + 40, [] { headless::stop(); });
+            return true;
+        }
+        return switched != 0;
+    };
+    screens.install();
+    headless::run(briskelMain);
+    ASSERT_NE(switched, 0u);
+    const std::vector<StampedSound> after(headless::soundStream().begin() + long(switched), headless::soundStream().end());
+    int speakerNotes = 0, musicNotes = 0;
+    for (const StampedSound& e : after) {
+        if (e.kind == StampedSound::SPEAKER && e.data && e.value > 1)
+            ++speakerNotes;
+        if (e.kind == StampedSound::FM && (e.value & 0xF0) == 0xB0 && (e.value & 0x0F) >= 5 && (e.data & 0x20))
+            ++musicNotes;
+    }
+    EXPECT_GE(speakerNotes, 3);
+    EXPECT_EQ(musicNotes, 0);
+    // Rendered as the desktop would: clearly audible.
+    const std::vector<int16_t> pcm = renderSoundStream(after, 48000, 0.1);
+    double sum = 0;
+    for (int16_t v : pcm)
+        sum += double(v) * v;
+    EXPECT_GT(std::sqrt(sum / double(pcm.size())), 300.0);
+}
 
 } // namespace
