@@ -38,5 +38,5 @@ void stepColourCycle()
     for (int j = 0; j < CYCLE_COLOURS; ++j)
         std::memcpy(palette.display[CYCLED_ENTRIES[j]], palette.colourCycleTable[palette.cyclePhase][j], 3);
     timer.cycleDue = false;
-    ++palette.version;
+    ++palette.cycleVersion;
 }

@@ -16,7 +16,8 @@ struct PaletteState {
     uint8_t display[256][3];  // what the display shows now (the VGA's DAC)
     uint8_t colourCycleTable[CYCLE_PHASES][CYCLE_COLOURS][3];
     uint8_t cyclePhase;       // 0..5; the first step shows phase 1
-    uint32_t version;         // bumped whenever `display` changes
+    uint32_t version;         // bumped whenever `display` changes but for cycling
+    uint32_t cycleVersion;    // bumped by every colour-cycling step
 };
 extern PaletteState palette;
 

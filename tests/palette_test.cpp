@@ -36,9 +36,17 @@ TEST_F(Palette, CycleTablePhasesShiftByOne)
     }
 }
 
+// One pixel of a cycled entry where the view shows it.
+void showCycledPixel()
+{
+    video.screen[video.viewY][video.viewX] = CYCLED_ENTRIES[0];
+    markScreenChanged();
+}
+
 TEST_F(Palette, CycledEntriesShowTableColoursFromTheFirstStep)
 {
     buildColourCycleTable(112);
+    showCycledPixel();
     const auto isShade = [](const uint8_t* rgb) {
         for (int e = 114; e <= 124; e += 2)
             if (std::memcmp(rgb, gamePalette[e], 3) == 0)
@@ -56,6 +64,18 @@ TEST_F(Palette, CycledEntriesShowTableColoursFromTheFirstStep)
         // Neighbouring entries keep their own colours.
         ASSERT_EQ(std::memcmp(&shown[3 * 14], gamePalette[14], 3), 0);
     }
+}
+
+TEST_F(Palette, ACycleStepWithNoCycledColourInViewMakesNoFrame)
+{
+    buildColourCycleTable(112);
+    idleTicks(3);
+    const int before = headless::framesPresented();
+    idleTicks(30);  // ten cycling steps over a black screen
+    EXPECT_EQ(headless::framesPresented(), before);
+    showCycledPixel();
+    idleTicks(30);
+    EXPECT_GE(headless::framesPresented(), before + 10);
 }
 
 } // namespace
