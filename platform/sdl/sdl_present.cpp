@@ -3,6 +3,7 @@
 // (a virtual machine, a remote desktop, a virtual X server) would spend several
 // times the work of the whole game on each frame; the plain copy costs little.
 #include <cstring>
+#include <filesystem>
 
 #include "platform/platform.h"
 #include "platform/sdl/desktop_screen.h"
@@ -31,6 +32,21 @@ bool softwareOpenGl(const SDL_RendererInfo& info)
     const unsigned GL_RENDERER_NAME = 0x1F01;
     const char* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER_NAME)) : nullptr;
     return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") || std::strstr(name, "Software"));
+}
+
+// Whether the machine has a graphics device that OpenGL could run on. Without one
+// OpenGL can only draw on the processor, and merely trying it maps some 45 MB of
+// compiler libraries into the program for good.
+bool graphicsDevicePresent()
+{
+    std::error_code error;
+    if (std::filesystem::exists("/dev/nvidia0", error))
+        return true;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+        if (entry.path().filename().string().rfind("renderD", 0) == 0 ||
+            entry.path().filename().string().rfind("card", 0) == 0)
+            return true;
+    return false;
 }
 
 bool createRenderer(bool acceptSoftware)
@@ -178,7 +194,7 @@ void presentWithSurface(const uint32_t* pixels)
 bool sdlPresenterStart(SDL_Window* window)
 {
     presenter.window = window;
-    if (createRenderer(false))
+    if (graphicsDevicePresent() && createRenderer(false))
         return true;
     // SDL would otherwise back the window's pixels with the same slow OpenGL.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
