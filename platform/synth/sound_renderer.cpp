@@ -4,6 +4,22 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// Below the knee the signal passes untouched; above it, it bends smoothly towards
+// the ceiling and never reaches full scale.
+float softLimit(float s)
+{
+    const float a = std::fabs(s);
+    if (a <= SoundRenderer::LIMIT_KNEE)
+        return s;
+    const float room = SoundRenderer::LIMIT_CEILING - SoundRenderer::LIMIT_KNEE;
+    const float bent = SoundRenderer::LIMIT_KNEE + room * std::tanh((a - SoundRenderer::LIMIT_KNEE) / room);
+    return s < 0 ? -bent : bent;
+}
+
+} // namespace
+
 SoundRenderer::SoundRenderer(int rate) : sampleRate(rate), fm(rate), speaker(rate) {}
 
 void SoundRenderer::apply(const StampedSound& event)
@@ -22,7 +38,7 @@ void SoundRenderer::render(int16_t* stereo, int frames)
         s *= FM_GAIN;
     speaker.render(mix.data(), frames, SPEAKER_LEVEL);
     for (int i = 0; i < frames; ++i) {
-        const auto s = int16_t(std::clamp(std::lround(mix[size_t(i)]), -32768L, 32767L));
+        const auto s = int16_t(std::lround(softLimit(mix[size_t(i)])));
         stereo[2 * i] = s;
         stereo[2 * i + 1] = s;
     }

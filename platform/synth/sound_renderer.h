@@ -20,12 +20,16 @@ public:
 
     int rate() const { return sampleRate; }
 
-    // Levels in 16-bit units. One emulated chip peaks at about 4,100 per FM voice
-    // (8,200 for a voice whose two operators both sound), so nine voices at full
-    // level peak at 36,800; FM_GAIN keeps that inside 16 bits. The speaker's
-    // square wave sits a little below one loud FM voice.
-    static constexpr float FM_GAIN = 0.8f;
-    static constexpr float SPEAKER_LEVEL = 2600.0f;
+    // Levels in 16-bit units. The emulated chip gives about 4,100 per FM voice
+    // (8,200 for a voice whose two operators both sound). FM_GAIN sets the music at
+    // the menus near -20 dBFS, the loudness of other FM music players; the rare
+    // moments when many loud voices meet are taken by a soft limit above -3 dBFS
+    // instead of clipping. The speaker's square wave sits a little below one loud
+    // FM voice.
+    static constexpr float FM_GAIN = 1.4f;
+    static constexpr float SPEAKER_LEVEL = 2600.0f * 1.4f / 0.8f;
+    static constexpr float LIMIT_KNEE = 0.7f * 32767.0f;
+    static constexpr float LIMIT_CEILING = 0.98f * 32767.0f;
 
 private:
     int sampleRate;
