@@ -6,6 +6,7 @@
 #include "sound/instruments.h"
 #include "sound/music_bank.h"
 #include "tools/music_source.h"
+#include "tools/tune_harmony.h"
 
 namespace {
 
@@ -163,6 +164,31 @@ TEST(MusicSource, AStepNamingAnUndefinedPatternFailsOnceEveryFileIsRead)
     // Defined in a later file, it is found.
     ASSERT_TRUE(readMusicSource("pattern 9\n  C4 .:99\n", "b.txt", bank, error)) << error;
     EXPECT_TRUE(finishMusicBank(bank, error)) << error;
+}
+
+TEST(TuneHarmony, IntervalsAreJudgedAsTheySoundOnTheirInstruments)
+{
+    // Against a held C4: E4 (a third), D4 (a second), then the card's flat C#4.
+    MusicSourceBank bank;
+    std::string error;
+    std::string tune = silentTune(2);
+    tune.replace(tune.find("step 0/0 0/0"), 12, "step 1/73 2/73");
+    const size_t second = tune.find("step 0/0 0/0");
+    tune.replace(second, 12, "step 1/73 2/13");
+    ASSERT_TRUE(readMusicSource("pattern 1\n  C4:100\npattern 2\n  E4:40 D4:40 C#4:20\n" + tune, "h.txt", bank, error))
+        << error;
+    ASSERT_TRUE(finishMusicBank(bank, error)) << error;
+
+    const TuneHarmony flute = measureHarmony(bank.bytes.data(), 2, 0, 0);
+    EXPECT_EQ(flute.pairs, 100);
+    EXPECT_EQ(flute.consonant, 40);
+    EXPECT_EQ(flute.flatSharps, 20);
+    EXPECT_EQ(flute.silentTicks, 0);
+    // The xylophone's carrier runs at three times the note, an octave and a fifth
+    // up: E4 sounds as B5, a seventh from C, and D4 as A5, a sixth.
+    const TuneHarmony xylophone = measureHarmony(bank.bytes.data(), 2, 1, 1);
+    EXPECT_EQ(xylophone.consonant, 40);
+    EXPECT_EQ(measureHarmony(bank.bytes.data(), 2).silentTicks, 58 * MUSIC_PATTERN_ROWS);
 }
 
 }  // namespace
