@@ -64,9 +64,11 @@ TEST_F(TuneZero, NeverClips)
     int peak = 0;
     for (int16_t s : mix())
         peak = std::max(peak, std::abs(int(s)));
-    // The chip mixes the music voices into 16 bits and clips there, before the
-    // output gain: a flattened wave would stop at that gain times full scale.
-    EXPECT_LT(peak, int(SoundRenderer::FM_GAIN * 32767 * 0.95f));
+    // Two places could flatten it: the chip, which mixes the music voices into 16
+    // bits before the output gain, and the output's soft limit, which bends
+    // everything above its knee. The tune alone reaches neither.
+    const float bends = std::min(SoundRenderer::LIMIT_KNEE, SoundRenderer::FM_GAIN * 32767);
+    EXPECT_LT(peak, int(bends));
     EXPECT_GT(peak, 1000) << "the tune should be heard at all";
 }
 
