@@ -9,6 +9,7 @@
 #include "input/devices.h"
 #include "input/input.h"
 #include "menus/high_scores.h"
+#include "menus/information_pages.h"
 #include "menus/menu.h"
 #include "menus/name_entry.h"
 #include "menus/option_menus.h"
@@ -161,7 +162,7 @@ Outcome act(int item)
 {
     switch (item) {
     case MM_INFORMATION:
-        // The information pages will open here.
+        showInformationPages();
         return Outcome::Stay;
     case MM_NEW_GAME: return startNewGame();
     case MM_RESUME: return Outcome::Play;

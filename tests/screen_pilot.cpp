@@ -117,6 +117,8 @@ void ScreenPilot::chooseInMainMenu()
 
 void ScreenPilot::tick()
 {
+    if (onTick)
+        onTick();
     const std::string wait = headless::currentWait();
     // A screen has drawn itself and been shown once it has waited a few ticks.
     stopCount = wait == stopAt ? stopCount + 1 : 0;
@@ -144,6 +146,8 @@ void ScreenPilot::tick()
             return send(' ');
     if (wait == "mainMenu")
         return chooseInMainMenu();
+    if (wait == "informationPages")
+        return send(KEY_ESC);
     if (wait == "nameEntry") {
         headless::typeText(headless::ticksRun() + 1, playerName);
         const uint32_t enter = headless::ticksRun() + 1 + uint32_t(playerName.size());

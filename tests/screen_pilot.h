@@ -47,6 +47,9 @@ public:
     std::function<void()> onPlay;
     // The run stops as soon as this screen waits (empty: never).
     std::string stopAt;
+    // Called at every tick before anything else, whatever the screen: a test's eye
+    // on the frames between the waits.
+    std::function<void()> onTick;
     // Asked first on every screen; returns true when it answered the screen itself.
     std::function<bool(const std::string& wait)> onScreen;
 
