@@ -45,6 +45,7 @@ void soundOptionsMenu()
     menu.available[SO_SOUND_CARD] = soundCardPresent;
     if (runOptionMenu(menu, 560, "Sound Options", 23, "soundOptions") != KEY_ENTER)
         return;
+    silenceEffects();
     switch (menu.highlight) {
     case SO_SOUND_CARD:
         soundEnabled = useSoundCard = musicEnabled = 1;

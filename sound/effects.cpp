@@ -104,6 +104,22 @@ void stepVoice(int i)
 
 } // namespace
 
+void silenceEffects()
+{
+    for (int i = 0; i < EFFECT_VOICES; ++i) {
+        EffectVoice& voice = effects.voices[i];
+        if (voice.active)
+            voiceNote(i, 0, 0);
+        // The effect ends where it stands; one handed over and not yet started
+        // plays on the output in force when it starts.
+        voice.playingNotes[voice.notePosition] = 0;
+        voice.active = false;
+        voice.effectPriority = 0;
+        voice.lastNote = 0;
+        voice.lastOctave = 0;
+    }
+}
+
 void playEffect(const uint8_t* notes, const uint8_t* octaves, int16_t priority)
 {
     const int i = chooseVoice(priority);

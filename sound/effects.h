@@ -14,6 +14,11 @@ void playEffect(const uint8_t* notes, const uint8_t* octaves, int16_t priority);
 // Waits until every effect voice in use has fallen silent (not the music).
 void waitEffectsDone();
 
+// Ends every effect that is sounding, silencing its voice on the output in force.
+// Called before the output or the effects switch changes, so no note is left
+// sounding on the output that is given up.
+void silenceEffects();
+
 // Timer tick step: each effect voice plays its next note.
 void effectStep();
 

@@ -15,6 +15,7 @@ struct MusicChannel {
     uint16_t patternAt;   // bank offset of the channel's next note byte
     uint16_t instrument;  // the instrument its voice holds
     uint8_t lastNote;     // the note byte it played last; survives a stop
+    bool operator==(const MusicChannel&) const = default;
 };
 
 struct MusicState {
@@ -24,6 +25,7 @@ struct MusicState {
     uint16_t readAt;    // bank offset of the next step to load
     MusicChannel channels[MUSIC_CHANNELS];
     uint8_t musicStarted;  // the channels are loaded and sounding
+    bool operator==(const MusicState&) const = default;
 };
 extern MusicState music;
 
@@ -31,7 +33,7 @@ extern MusicState music;
 // state 0.
 void resetMusic();
 
-// Restarts the music at the start of `tune` (0 to 10) and fills the colour-cycling
+// Restarts the music at the start of `tune` (0 to 9) and fills the colour-cycling
 // table from palette entry `cycleBase`; a larger tune number only does the latter.
 // A tune selected while the music is off starts when musicActive is next set.
 void selectTune(int8_t tune, uint16_t cycleBase);

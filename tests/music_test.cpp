@@ -30,6 +30,8 @@ uint8_t byteAt(long r, int k)
 // What the card was told for one music voice in one tick.
 struct VoiceTick {
     int keyOffs = 0, keyOns = 0, instrumentWrites = 0;
+    uint16_t struck = 0;  // the frequency of the last note-on: block, F-number as B0 and A0 hold them
+    bool releasedFirst = true;  // no key-on came before a key-off in the tick
 };
 using Heard = std::map<uint32_t, std::array<VoiceTick, MUSIC_CHANNELS>>;
 
@@ -45,10 +47,17 @@ Heard listen(size_t from = 0)
         if (voice < MUSIC_FIRST_VOICE)
             continue;
         VoiceTick& v = heard[e.tick][size_t(voice - MUSIC_FIRST_VOICE)];
-        if ((e.value & 0xF0) == 0xB0)
-            (e.data & 0x20 ? v.keyOns : v.keyOffs) += 1;
-        else if ((e.value & 0xF0) != 0xA0)
+        if ((e.value & 0xF0) == 0xB0 && (e.data & 0x20)) {
+            ++v.keyOns;
+            v.struck = uint16_t((e.data & 0x1F) << 8 | (v.struck & 0xFF));
+        } else if ((e.value & 0xF0) == 0xB0) {
+            ++v.keyOffs;
+            v.releasedFirst = v.releasedFirst && v.keyOns == 0;
+        } else if ((e.value & 0xF0) == 0xA0) {
+            v.struck = uint16_t((v.struck & 0xFF00) | e.data);
+        } else {
             ++v.instrumentWrites;
+        }
     }
     return heard;
 }
@@ -95,6 +104,12 @@ TEST_F(Music, OnlyAChangedByteReachesTheCard)
                               instrumentOf(step + 1, k) != instrumentOf(step, k);
             ASSERT_EQ(v.keyOffs, (b != last ? 1 : 0) + (load ? 1 : 0)) << "channel " << k << " row " << r;
             ASSERT_EQ(v.keyOns, b != last && b != 0 ? 1 : 0) << "channel " << k << " row " << r;
+            if (v.keyOns) {
+                // The note the byte names: block b / 12, the F-number of b mod 12.
+                const uint16_t f = FM_NUMBERS[b % 12];
+                ASSERT_EQ(v.struck, uint16_t((b / 12 * 4 + f / 256) << 8 | (f & 0xFF))) << "channel " << k << " row " << r;
+                ASSERT_TRUE(v.releasedFirst) << "struck before the release, channel " << k << " row " << r;
+            }
             last = b;
         }
     }
@@ -197,7 +212,7 @@ TEST_F(Music, ATuneOutsideTheBankLeavesTheMusicButFillsTheColourCycle)
     const MusicState before = music;
     std::memset(palette.colourCycleTable, 0, sizeof palette.colourCycleTable);
     selectTune(11, 112);
-    EXPECT_EQ(std::memcmp(&before, &music, sizeof music), 0);
+    EXPECT_TRUE(before == music);
     PaletteState filled = palette;
     std::memset(palette.colourCycleTable, 0, sizeof palette.colourCycleTable);
     buildColourCycleTable(112);

@@ -153,4 +153,39 @@ TEST(PcSpeaker, IsHeardWhenChosen)
     EXPECT_GT(std::sqrt(sum / double(pcm.size())), 300.0);
 }
 
+// A choice made while the menu's move sound still plays leaves nothing sounding on
+// the output given up: every FM effect voice keyed off, the speaker gate closed.
+TEST(SoundOptionsSwitch, LeavesNoNoteSoundingOnTheOldOutput)
+{
+    for (const uint8_t cardBefore : {1, 0}) {
+        SCOPED_TRACE(cardBefore ? "card to speaker" : "speaker to card");
+        headless::reset();
+        ScreenPilot screens;
+        screens.menuChoices = {"Sound options"};
+        screens.keysFor["soundOptions"] = {(cardBefore ? DOWN : UP) + ENTER};
+        std::vector<StampedSound> heard;
+        screens.onScreen = [&](const std::string& wait) {
+            if (wait == "title")
+                useSoundCard = cardBefore;
+            if (wait == "exitScreen" && heard.empty())
+                heard = headless::soundStream();
+            return false;
+        };
+        screens.install();
+        headless::run(briskelMain);
+        ASSERT_FALSE(heard.empty());
+        EXPECT_EQ(useSoundCard, cardBefore ? 0 : 1);
+        bool keyedOn[5] = {}, gateOpen = false;
+        for (const StampedSound& e : heard) {
+            if (e.kind == StampedSound::SPEAKER)
+                gateOpen = e.data != 0;
+            else if ((e.value & 0xF0) == 0xB0 && (e.value & 0x0F) < 5)
+                keyedOn[e.value & 0x0F] = e.data & 0x20;
+        }
+        for (int v = 0; v < 5; ++v)
+            EXPECT_FALSE(keyedOn[v]) << "FM voice " << v;
+        EXPECT_FALSE(gateOpen);
+    }
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "input/devices.h"
 #include "input/input.h"
 #include "screen_pilot.h"
+#include "sound/music.h"
 
 namespace {
 
@@ -101,6 +102,33 @@ TEST_F(Shell, NoMouseNoSoundCard)
     EXPECT_EQ(headless::output().find("Mouse"), std::string::npos);
     EXPECT_NE(headless::output().find("\nSound card not detected, using PC speaker.\n"), std::string::npos);
     EXPECT_EQ(devices.mousePresent, 0);
+}
+
+// After a spell of play the shell restarts the title tune and hands the tick the
+// music option, which a file may have switched off.
+TEST_F(Shell, AfterPlayTheMusicFollowsItsOption)
+{
+    for (const uint8_t enabled : {1, 0}) {
+        SCOPED_TRACE(int(enabled));
+        headless::reset();
+        pilot::ScreenPilot p = quickGame();
+        int afterPlay = -1, stepAfterPlay = -1;
+        p.onScreen = [&](const std::string& wait) {
+            if (wait == "title")
+                musicEnabled = enabled;
+            if (wait == "play")
+                music.tuneStep = 7;  // somewhere into the tune
+            if (wait == "mainMenu" && p.choicesMade == 1 && afterPlay < 0) {
+                afterPlay = musicActive;
+                stepAfterPlay = music.tuneStep;
+            }
+            return false;
+        };
+        p.install();
+        EXPECT_EQ(headless::run(briskelMain), 0);
+        EXPECT_EQ(afterPlay, enabled);
+        EXPECT_EQ(stepAfterPlay, 0);  // the title tune from its beginning
+    }
 }
 
 } // namespace
