@@ -31,7 +31,8 @@ struct PagePicture {
     int16_t y, x, n;
 };
 
-// The pictures of every page but the switchers page, which its animation draws.
+// The pictures of every page but the switchers page, whose columns are drawn one
+// by one so that its animation can turn them.
 const PagePicture TITLE_PICTURES[] = {
     {20, 20, 30}, {20, 40, 31}, {20, 60, 32}, {40, 20, 33}, {40, 40, 34}, {60, 20, 35},
     {20, 260, 30}, {20, 240, 31}, {20, 220, 32}, {40, 260, 33}, {40, 240, 34}, {60, 260, 35},
@@ -196,6 +197,9 @@ void enterPages()
 {
     drawBox(nullptr, 0, BOX_FILL, 0, PAGE_TOP, HALF_WIDTH, PAGE_TOP + 200);
     showStatusHint(1, "> = Forward, < = Back, ESC = Main Menu");
+    // The main menu leaves the step at 8; said again so that no other step can
+    // make a target the view never reaches.
+    video.scrollStep = 8;
     for (int i = 0; i < 25; ++i) {
         video.viewTargetY = int16_t(video.viewTargetY + 8);
         waitView();

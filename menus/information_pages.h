@@ -25,8 +25,8 @@ extern const InfoTextLine infoTextTable[INFO_TEXT_LINES + 1];
 // for 15 columns and 9 rows.
 extern const uint8_t pageMosaic[135];
 
-// What the open pages are doing, for the tests to look at; the screen keeps it
-// only while it is open.
+// What the open pages are doing, for the tests to look at; it is
+// meaningful only while the pages are open.
 struct InformationPagesState {
     int8_t page;           // 0 to 10, shown as 1 to 11
     int16_t half;          // 0 or 320: the half the latest page was drawn in
