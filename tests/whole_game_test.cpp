@@ -122,8 +122,8 @@ struct TempDirectory {
     std::filesystem::path path;
     TempDirectory()
     {
-        char name[] = "/tmp/briskel-whole-XXXXXX";
-        path = ::mkdtemp(name);
+        std::string name = (std::filesystem::temp_directory_path() / "briskel-whole-XXXXXX").string();
+        path = ::mkdtemp(name.data());
     }
     ~TempDirectory() { std::filesystem::remove_all(path); }
 };
