@@ -3,7 +3,6 @@
 
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
-#include "platform/synth/sound_renderer.h"
 #include "shell/shell.h"
 #include "sound/music.h"
 #include "sound/sound_output.h"
@@ -68,24 +67,13 @@ TuneRecording recordTune(int tune, int ticks)
 
 std::vector<int16_t> renderTune(const TuneRecording& recording, int rate, int channel)
 {
-    SoundRenderer renderer(rate);
-    std::vector<int16_t> out;
-    int64_t rendered = 0;
-    auto renderTo = [&](int64_t frame) {
-        if (frame <= rendered)
-            return;
-        const size_t at = out.size();
-        out.resize(at + size_t(frame - rendered) * 2);
-        renderer.render(out.data() + at, int(frame - rendered));
-        rendered = frame;
-    };
+    // One channel alone: the other music voices are never keyed on.
+    std::vector<StampedSound> heard;
     for (const StampedSound& e : recording.stream) {
         const int voice = e.kind == StampedSound::FM && e.value >= 0xB0 && e.value <= 0xB8 ? e.value - 0xB0 : -1;
-        if (channel >= 0 && voice >= MUSIC_FIRST_VOICE && voice != MUSIC_FIRST_VOICE + channel)
-            continue;
-        renderTo(recording.frameOf(e.tick, rate));
-        renderer.apply(e);
+        if (channel < 0 || voice < MUSIC_FIRST_VOICE || voice == MUSIC_FIRST_VOICE + channel)
+            heard.push_back(e);
     }
-    renderTo(recording.frameOf(recording.endTick, rate));
-    return out;
+    const uint32_t first = recording.stream.empty() ? 0 : recording.stream.front().tick;
+    return renderSoundStreamTo(heard, rate, first, recording.frameOf(recording.endTick, rate));
 }

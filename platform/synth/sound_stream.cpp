@@ -8,6 +8,14 @@
 
 std::vector<int16_t> renderSoundStream(const std::vector<StampedSound>& stream, int rate, double tailSeconds)
 {
+    const uint32_t first = stream.empty() ? 0 : stream.front().tick;
+    const int64_t last = stream.empty() ? 0 : tickToFrame(stream.back().tick, first, rate);
+    return renderSoundStreamTo(stream, rate, first, last + int64_t(tailSeconds * rate));
+}
+
+std::vector<int16_t> renderSoundStreamTo(const std::vector<StampedSound>& stream, int rate, uint32_t firstTick,
+                                         int64_t endFrame)
+{
     SoundRenderer renderer(rate);
     std::vector<int16_t> out;
     int64_t rendered = 0;
@@ -19,12 +27,11 @@ std::vector<int16_t> renderSoundStream(const std::vector<StampedSound>& stream, 
         renderer.render(out.data() + at, int(frame - rendered));
         rendered = frame;
     };
-    const uint32_t first = stream.empty() ? 0 : stream.front().tick;
     for (const StampedSound& event : stream) {
-        renderTo(tickToFrame(event.tick, first, rate));
+        renderTo(tickToFrame(event.tick, firstTick, rate));
         renderer.apply(event);
     }
-    renderTo(rendered + int64_t(tailSeconds * rate));
+    renderTo(endFrame);
     return out;
 }
 

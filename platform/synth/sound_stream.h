@@ -30,6 +30,11 @@ inline int64_t tickToFrame(uint32_t tick, uint32_t firstTick, int rate)
 // dying away.
 std::vector<int16_t> renderSoundStream(const std::vector<StampedSound>& stream, int rate, double tailSeconds);
 
+// The same, each event at its tick's frame counted from `firstTick`, up to frame
+// `endFrame` (never short of the last event).
+std::vector<int16_t> renderSoundStreamTo(const std::vector<StampedSound>& stream, int rate, uint32_t firstTick,
+                                         int64_t endFrame);
+
 // A stream as text, one event a line: "tick fm reg value" or "tick speaker divisor
 // gate", numbers in decimal. Reading skips blank lines and lines starting with '#';
 // false on a line it cannot read or a file it cannot open.
