@@ -6,6 +6,7 @@
 
 #include "game/tiles.h"
 #include "tools/level_source.h"
+#include "tools/source_words.h"
 
 int main(int argc, char** argv)
 {
@@ -29,16 +30,9 @@ int main(int argc, char** argv)
         writeLevelBlock(level.map, set.data() + size_t(index) * LEVEL_SIZE);
     }
 
-    FILE* out = std::fopen(argv[1], "w");
-    if (!out) {
-        std::fprintf(stderr, "%s: cannot write\n", argv[1]);
-        return 1;
-    }
-    std::fprintf(out, "// Made by level_compile from data/levels; edit those, not this.\n"
-                      "#include \"game/tiles.h\"\n\n"
-                      "const std::array<uint8_t, LEVEL_COUNT * LEVEL_SIZE> LevelSet = {{\n");
-    for (size_t i = 0; i < set.size(); ++i)
-        std::fprintf(out, "%s%u,", i % 20 == 0 ? (i ? "\n    " : "    ") : " ", set[i]);
-    std::fprintf(out, "\n}};\n");
-    return std::fclose(out) == 0 ? 0 : 1;
+    return writeByteTableSource(argv[1],
+                                "// Made by level_compile from data/levels; edit those, not this.\n"
+                                "#include \"game/tiles.h\"\n\n"
+                                "const std::array<uint8_t, LEVEL_COUNT * LEVEL_SIZE> LevelSet = {{\n",
+                                set.data(), set.size(), "\n}};\n");
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tools/music_source.h"
+#include "tools/source_words.h"
 
 int main(int argc, char** argv)
 {
@@ -35,16 +36,9 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    FILE* out = std::fopen(argv[1], "w");
-    if (!out) {
-        std::fprintf(stderr, "%s: cannot write\n", argv[1]);
-        return 1;
-    }
-    std::fprintf(out, "// Made by music_compile from data/music; edit those, not this.\n"
-                      "#include \"sound/music_bank.h\"\n\n"
-                      "const uint8_t musicBank[MUSIC_BANK_SIZE] = {\n");
-    for (size_t i = 0; i < bank.bytes.size(); ++i)
-        std::fprintf(out, "%s%u,", i % 20 == 0 ? (i ? "\n    " : "    ") : " ", bank.bytes[i]);
-    std::fprintf(out, "\n};\n");
-    return std::fclose(out) == 0 ? 0 : 1;
+    return writeByteTableSource(argv[1],
+                                "// Made by music_compile from data/music; edit those, not this.\n"
+                                "#include \"sound/music_bank.h\"\n\n"
+                                "const uint8_t musicBank[MUSIC_BANK_SIZE] = {\n",
+                                bank.bytes.data(), bank.bytes.size(), "\n};\n");
 }
