@@ -16,3 +16,8 @@ cd "$work"
 pid=
 
 fail() { echo "FAIL: $*"; echo "--- stdout"; cat out.txt 2>/dev/null || true; echo "--- stderr"; cat err.txt 2>/dev/null || true; exit 1; }
+
+# Frames the traced program has presented so far (BRISKEL_PLATFORM_TRACE=1, its
+# standard error in err.txt), and a wait of up to 10 s until there are at least N.
+frames_shown() { grep -c '^briskel-platform: frame' err.txt || true; }
+wait_for_frames() { for _ in $(seq 100); do [ "$(frames_shown)" -ge "$1" ] && break; sleep 0.1; done; }

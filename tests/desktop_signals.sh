@@ -13,10 +13,7 @@ run_until() {
   BRISKEL_PLATFORM_TRACE=1 SDL_AUDIODRIVER=dummy "$briskel" >out.txt 2>err.txt &
   pid=$!
   "$poke" wait BRISKEL 10 || fail "no window appeared"
-  for _ in $(seq 100); do
-    [ "$(grep -c '^briskel-platform: frame' err.txt || true)" -ge 10 ] && break
-    sleep 0.1
-  done
+  wait_for_frames 10
   sleep 1
   kill -s "$1" "$pid"
   for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done

@@ -20,18 +20,12 @@ done
 BRISKEL_PLATFORM_TRACE=1 "$briskel" >out.txt 2>err.txt &
 pid=$!
 "$poke" wait BRISKEL 10 || fail "no window appeared"
-for _ in $(seq 100); do
-  [ "$(grep -c '^briskel-platform: frame' err.txt || true)" -ge 5 ] && break
-  sleep 0.1
-done
-frames=$(grep -c '^briskel-platform: frame' err.txt || true)
+wait_for_frames 5
+frames=$(frames_shown)
 [ "$frames" -ge 5 ] || fail "only $frames frames presented"
 # The ticks go on: the colour cycling keeps changing the picture.
-for _ in $(seq 50); do
-  [ "$(grep -c '^briskel-platform: frame' err.txt || true)" -ge $((frames + 3)) ] && break
-  sleep 0.1
-done
-later=$(grep -c '^briskel-platform: frame' err.txt || true)
+wait_for_frames $((frames + 3))
+later=$(frames_shown)
 [ "$later" -ge $((frames + 3)) ] || fail "frames stopped at $later"
 frames=$later
 grep -q "VGA video detected" out.txt || fail "start-up lines missing"
