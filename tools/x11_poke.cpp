@@ -6,6 +6,7 @@
 //   x11_poke key TITLE KEYS       presses and releases keys: F12, Alt_L+Return
 //   x11_poke resize TITLE W H     resizes the window as a window manager would
 //   x11_poke click TITLE BUTTON   presses and releases a mouse button (1 left)
+//   x11_poke size TITLE           prints the window's width and height
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
@@ -144,6 +145,11 @@ int main(int argc, char** argv)
         }
     } else if (command == "resize" && argc > 4) {
         XResizeWindow(x, window, unsigned(std::atoi(argv[3])), unsigned(std::atoi(argv[4])));
+    } else if (command == "size") {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(x, window, &attributes))
+            return 1;
+        std::printf("%d %d\n", attributes.width, attributes.height);
     } else if (command != "wait") {
         std::fprintf(stderr, "x11_poke: unknown command %s\n", command.c_str());
         return 2;

@@ -4,11 +4,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
 #include <sys/stat.h>
+#include <vector>
 
 #include "platform/frame.h"
 #include "platform/platform.h"
 #include "platform/sdl/desktop_screen.h"
+#include "platform/sdl/desktop_settings.h"
+#include "platform/whole_files.h"
 #include "platform/sdl/sdl_platform.h"
 
 namespace {
@@ -28,19 +32,47 @@ struct Display {
     uint8_t palette[256][3] = {};  // as last shown, 6 bits an entry
     uint32_t pixels[PLATFORM_DISPLAY_HEIGHT * PLATFORM_DISPLAY_WIDTH] = {};
     long framesPresented = 0;
+    WindowSettings settings;  // as the window should open, then as it was left
 };
 Display display;
 
 bool createWindow()
 {
-    display.window = SDL_CreateWindow("BRISKEL", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      DEFAULT_SCALE * PLATFORM_DISPLAY_WIDTH,
-                                      DEFAULT_SCALE * PLATFORM_DISPLAY_HEIGHT,
-                                      SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const WindowSettings& want = display.settings;
+    const bool sized = want.width > 0 && want.height > 0;
+    display.window = SDL_CreateWindow(
+        "BRISKEL", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+        sized ? want.width : DEFAULT_SCALE * PLATFORM_DISPLAY_WIDTH,
+        sized ? want.height : DEFAULT_SCALE * PLATFORM_DISPLAY_HEIGHT,
+        SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+            (want.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (!display.window)
         return false;
+    display.fullscreen = want.fullscreen;
     SDL_SetWindowMinimumSize(display.window, PLATFORM_DISPLAY_WIDTH, PLATFORM_DISPLAY_HEIGHT);
     return sdlPresenterStart(display.window);
+}
+
+// The window's size as the player left it, while it is not fullscreen.
+void noteWindowSize()
+{
+    if (!display.window || display.fullscreen || (SDL_GetWindowFlags(display.window) & SDL_WINDOW_FULLSCREEN))
+        return;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(display.window, &width, &height);
+    if (width >= MIN_WINDOW_WIDTH && height >= MIN_WINDOW_HEIGHT) {
+        display.settings.width = width;
+        display.settings.height = height;
+    }
+}
+
+void saveWindowSettings()
+{
+    noteWindowSize();
+    display.settings.fullscreen = display.fullscreen;
+    const std::string text = formatWindowSettings(display.settings);
+    if (!writeFileAtomically(WINDOW_SETTINGS_FILE, reinterpret_cast<const uint8_t*>(text.data()), text.size()))
+        std::fprintf(stderr, "briskel: could not write %s\n", WINDOW_SETTINGS_FILE);
 }
 
 void destroyWindow()
@@ -78,6 +110,24 @@ void convertFrame()
 }
 
 } // namespace
+
+void sdlConfigureDisplay(std::optional<bool> fullscreen, int scale)
+{
+    static uint8_t text[4096];
+    size_t got = 0;
+    if (readWholeFile(WINDOW_SETTINGS_FILE, text, sizeof text, got)) {
+        std::vector<std::string> warnings;
+        readWindowSettings(std::string_view(reinterpret_cast<const char*>(text), got), display.settings, warnings);
+        for (const std::string& warning : warnings)
+            std::fprintf(stderr, "briskel: %s %s\n", WINDOW_SETTINGS_FILE, warning.c_str());
+    }
+    if (fullscreen)
+        display.settings.fullscreen = *fullscreen;
+    if (scale > 0) {
+        display.settings.width = scale * PLATFORM_DISPLAY_WIDTH;
+        display.settings.height = scale * PLATFORM_DISPLAY_HEIGHT;
+    }
+}
 
 bool platformOpenDisplay()
 {
@@ -147,7 +197,8 @@ void sdlPresent(bool force)
         sdlPresenterWindowChanged();
         display.shown = true;
         allowBackgroundControllers(false);
-        sdlTrace("window shown");
+        sdlTrace("window shown (%s)",
+                 SDL_GetWindowFlags(display.window) & SDL_WINDOW_FULLSCREEN ? "fullscreen" : "windowed");
     }
     const int64_t started = sdlTracing() ? threadCpuNs() : 0;
     sdlPresenterDraw(display.pixels);
@@ -161,6 +212,8 @@ void sdlDisplayEvent(const SDL_WindowEvent& event)
 {
     switch (event.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+        noteWindowSize();
+        [[fallthrough]];
     case SDL_WINDOWEVENT_EXPOSED:
         sdlPresenterWindowChanged();
         if (display.shown && display.anyFrame)
@@ -178,6 +231,7 @@ void sdlToggleFullscreen()
     if (!display.window)
         return;
     const bool fullscreen = !display.fullscreen;
+    noteWindowSize();
     if (SDL_SetWindowFullscreen(display.window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         sdlTrace("fullscreen refused: %s", SDL_GetError());
         return;
@@ -217,6 +271,8 @@ void sdlSaveScreenshot()
 
 void sdlDisplayShutDown()
 {
+    if (display.window)
+        saveWindowSettings();
     destroyWindow();
     display.open = display.shown = false;
 }

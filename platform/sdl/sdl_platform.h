@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 #include <cstdint>
+#include <optional>
 
 // The monotonic clock, in nanoseconds from an arbitrary start.
 int64_t sdlNowNs();
@@ -20,6 +21,9 @@ bool sdlTracing();
 void sdlTrace(const char* format, ...);
 
 // sdl_display.cpp
+// Before the game starts: the window as briskel.ini in the current folder left it,
+// unless the command line says otherwise (an unset `fullscreen`, a zero `scale`).
+void sdlConfigureDisplay(std::optional<bool> fullscreen, int scale);
 bool sdlDisplayAvailable();  // a window has been opened in this run
 bool sdlDisplayShown();  // a window is on the desktop (events can wake us)
 void sdlPresent(bool force);
