@@ -37,7 +37,9 @@ add_custom_command(OUTPUT ${BRISKEL_PACKAGING}/briskel.6.gz ${BRISKEL_PACKAGING}
 add_custom_target(briskel_install_files ALL
   DEPENDS ${BRISKEL_ICONS} ${BRISKEL_PACKAGING}/briskel.6.gz ${BRISKEL_PACKAGING}/changelog.gz)
 
-install(TARGETS briskel_installed RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Games have a folder of their own on Debian (in every user's PATH).
+set(BRISKEL_INSTALL_BINDIR games CACHE STRING "Where the program goes, under the prefix")
+install(TARGETS briskel_installed RUNTIME DESTINATION ${BRISKEL_INSTALL_BINDIR})
 install(FILES packaging/briskel.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 foreach(size ${BRISKEL_ICON_SIZES})
   install(FILES ${BRISKEL_PACKAGING}/briskel-${size}.png
@@ -53,13 +55,13 @@ set(CPACK_PACKAGE_NAME briskel)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "${BRISKEL_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "tile puzzle: steer the ball, gather the gems, drop into the hole")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "tile puzzle: steer the ball, gather the gems, drop into the hole
- BRISKEL is a single-player tile puzzle in seven levels. Steer a ball over a
- walled level, gather every gem, push each package into a disposal unit, and
- drop into the hole that the earthquake opens when the last item is gone.
- Switchers, blockers, arrows, teleporters and question-mark blockers stand in
- the way. Keyboard, mouse and game controllers; ten saved games, a high-score
- table and a best record for every level.")
+# CPack puts the summary first and indents the lines below it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "BRISKEL is a single-player tile puzzle in seven levels. Steer a ball over a
+walled level, gather every gem, push each package into a disposal unit, and
+drop into the hole that the earthquake opens when the last item is gone.
+Switchers, blockers, arrows, teleporters and question-mark blockers stand in
+the way. Keyboard, mouse and game controllers; ten saved games, a high-score
+table and a best record for every level.")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

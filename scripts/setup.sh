@@ -8,8 +8,13 @@ packages=(
   libsdl2-dev libadplug-dev libpng-dev
   libgtest-dev
   xvfb xauth libx11-dev
+  dpkg-dev file binutils desktop-file-utils appstream lintian man-db
 )
-[ "${1:-}" = "--play" ] && packages=(g++ cmake ninja-build pkg-config libsdl2-dev libadplug-dev libpng-dev)
+build=(g++ cmake ninja-build pkg-config libsdl2-dev libadplug-dev libpng-dev)
+[ "${1:-}" = "--play" ] && packages=("${build[@]}")
+# The Debian package: dpkg-shlibdeps works out its dependencies, strip and file
+# prepare the program.
+[ "${1:-}" = "--package" ] && packages=("${build[@]}" dpkg-dev file binutils)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# The installed game under a virtual X server, started with an empty home folder as
+# from a desktop menu: it makes its data folder, keeps bk.cfg and briskel.ini there,
+# and comes back as it was left: fullscreen after a --fullscreen run, a window of
+# the --scale size after a --window --scale run.
+#   desktop_installed.sh INSTALLED_BRISKEL X11_POKE
+set -euo pipefail
+
+source "$(dirname "$0")/desktop_lib.sh" "$@"
+
+DESTDIR="$work/root" cmake --install "$(dirname "$briskel")/.." --prefix /usr >/dev/null
+program="$work/root/usr/games/briskel"
+export HOME="$work/home"
+unset XDG_DATA_HOME BRISKEL_DATA_DIR
+mkdir "$HOME"
+data="$HOME/.local/share/briskel"
+
+# Starts the program with the given options from the home folder, waits for the
+# window, closes it and waits for a normal end.
+run() {
+  (cd "$HOME" && BRISKEL_PLATFORM_TRACE=1 SDL_AUDIODRIVER=dummy exec "$program" "$@") >"$work/out.txt" 2>"$work/err.txt" &
+  pid=$!
+  "$poke" wait BRISKEL 10 || fail "no window appeared with '$*'"
+  wait_for_frames 5
+  [ "${SIZE_CHECK:-}" = "" ] || size=$("$poke" size BRISKEL)
+  if [ -n "${KEYS:-}" ]; then
+    # The first key can come before the window has the keyboard: try again.
+    for _ in 1 2 3 4 5; do
+      "$poke" key BRISKEL "$KEYS"
+      for _ in $(seq 20); do grep -q 'fullscreen on' "$work/err.txt" && break 2; sleep 0.1; done
+    done
+  fi
+  "$poke" close BRISKEL
+  status=0
+  wait "$pid" || status=$?
+  pid=
+  [ "$status" -eq 0 ] || fail "exit status $status with '$*'"
+}
+shown() { grep -o 'window shown ([a-z]*)' "$work/err.txt" | head -1; }
+
+run
+[ -d "$data" ] || fail "no data folder made"
+[ "$(stat -c %a "$data")" = 700 ] || fail "the data folder is not private"
+[ "$(stat -c %s "$data/bk.cfg")" -eq 22175 ] || fail "bk.cfg is not 22175 bytes"
+[ -s "$data/briskel.ini" ] || fail "no briskel.ini"
+[ -z "$(ls -A "$HOME" | grep -v '^.local$')" ] || fail "files left in the home folder: $(ls -A "$HOME")"
+[ "$(shown)" = "window shown (windowed)" ] || fail "the first start was not in a window: $(shown)"
+
+run --fullscreen
+[ "$(shown)" = "window shown (fullscreen)" ] || fail "--fullscreen: $(shown)"
+grep -qx 'fullscreen = yes' "$data/briskel.ini" || fail "fullscreen not remembered"
+run
+[ "$(shown)" = "window shown (fullscreen)" ] || fail "the start after --fullscreen: $(shown)"
+
+SIZE_CHECK=1 run --window --scale 2
+[ "$size" = "640 480" ] || fail "--scale 2 gave a window of $size"
+SIZE_CHECK=1 run
+[ "$(shown)" = "window shown (windowed)" ] || fail "the start after --window: $(shown)"
+[ "$size" = "640 480" ] || fail "the window came back at $size, not 640 480"
+
+# Fullscreen chosen in play (Alt+Enter) is remembered too.
+KEYS=Alt_L+Return run
+grep -qx 'fullscreen = yes' "$data/briskel.ini" || fail "Alt+Enter's fullscreen not remembered"
+run
+[ "$(shown)" = "window shown (fullscreen)" ] || fail "the start after Alt+Enter: $(shown)"
+
+# A damaged briskel.ini is read past with a warning; the game still starts.
+printf 'fullscreen = maybe\nwindow = 800x600\n\x01\x02\n' >"$data/briskel.ini"
+SIZE_CHECK=1 run
+grep -q 'briskel.ini line 1: fullscreen is yes or no, ignored' "$work/err.txt" || fail "no warning for line 1"
+grep -q 'briskel.ini line 3' "$work/err.txt" || fail "no warning for line 3"
+[ "$size" = "800 600" ] || fail "the good line was not used: $size"
+echo "installed game: data folder made, window remembered"
