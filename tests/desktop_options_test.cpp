@@ -123,6 +123,57 @@ TEST(WindowSettings, ReadsWhatItWroteAndSkipsWhatIsDamaged)
     EXPECT_EQ(warnings.size(), 2u);
 }
 
+TEST(WindowSettings, AFileOfJunkGivesAFewWarningsAndNoCutLine)
+{
+    // Thousands of damaged lines name a few and count the rest.
+    std::string junk;
+    for (int i = 0; i < 1000; ++i)
+        junk += "\x1b[2J\x07 = 1\n";
+    WindowSettings settings;
+    std::vector<std::string> warnings;
+    readWindowSettings(junk, settings, warnings);
+    ASSERT_LE(warnings.size(), 12u);  // ten lines named, the rest counted, the size
+    EXPECT_NE(warnings.back().find("more damaged lines"), std::string::npos) << warnings.back();
+    for (const std::string& warning : warnings)
+        EXPECT_EQ(warning.find_first_of("\x1b\x07"), std::string::npos) << "raw bytes reach the terminal";
+
+    // A good line cut at the size limit must not count as the smaller size it reads as.
+    std::string longFile(MAX_WINDOW_SETTINGS_SIZE - 12, '#');
+    longFile += "\nwindow = 1280x960\n";
+    ASSERT_GT(longFile.size(), MAX_WINDOW_SETTINGS_SIZE);
+    settings = {};
+    warnings.clear();
+    readWindowSettings(longFile, settings, warnings);
+    EXPECT_EQ(settings.width, 0);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("longer than"), std::string::npos) << warnings[0];
+}
+
+TEST(WindowSettings, TheWindowFitsTheDesktop)
+{
+    const struct {
+        int width, height, roomWidth, roomHeight;
+        int fitWidth, fitHeight;
+    } cases[] = {
+        {960, 720, 1920, 1040, 960, 720},     // fits: as it was
+        {1280, 960, 1280, 960, 1280, 960},    // exactly the room
+        {5120, 3840, 1920, 1040, 1280, 960},  // --scale 16: the largest whole multiple that fits
+        {2560, 1920, 1280, 1024, 1280, 960},
+        {1920, 1440, 1366, 728, 960, 720},
+        {3000, 1000, 1500, 1000, 1500, 500},  // any other size keeps its shape
+        {2000, 1500, 1024, 600, 800, 600},
+        {640, 480, 300, 200, 320, 240},       // never below the picture
+        {900, 700, 0, 0, 900, 700},           // the room is unknown
+    };
+    for (const auto& c : cases) {
+        int width = c.width, height = c.height;
+        const bool changed = fitWindowSize(width, height, c.roomWidth, c.roomHeight);
+        EXPECT_EQ(width, c.fitWidth) << c.width << "x" << c.height << " in " << c.roomWidth << "x" << c.roomHeight;
+        EXPECT_EQ(height, c.fitHeight) << c.width << "x" << c.height << " in " << c.roomWidth << "x" << c.roomHeight;
+        EXPECT_EQ(changed, width != c.width || height != c.height);
+    }
+}
+
 TEST(DataFolder, TheOptionThenTheEnvironmentThenTheDesktopsPlace)
 {
     const struct {

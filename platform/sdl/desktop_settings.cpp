@@ -1,7 +1,10 @@
 // briskel.ini: "key = value" lines, '#' or ';' comments.
 #include "platform/sdl/desktop_settings.h"
 
+#include <algorithm>
 #include <charconv>
+
+#include "platform/platform.h"
 
 namespace {
 
@@ -24,11 +27,34 @@ bool numberIn(std::string_view text, int low, int high, int& value)
     return true;
 }
 
+// The name of an unknown setting as a warning shows it: a damaged file may hold any
+// bytes, which must not reach the terminal as they are.
+std::string printable(std::string_view name)
+{
+    constexpr size_t MAX_SHOWN = 24;
+    std::string shown;
+    for (char c : name.substr(0, MAX_SHOWN))
+        shown += c >= ' ' && c <= '~' ? c : '?';
+    if (name.size() > MAX_SHOWN)
+        shown += "...";
+    return shown;
+}
+
+constexpr int MAX_LINES_NAMED = 10;
+
 } // namespace
 
 void readWindowSettings(std::string_view text, WindowSettings& settings, std::vector<std::string>& warnings)
 {
-    int number = 0;
+    if (text.size() > MAX_WINDOW_SETTINGS_SIZE) {
+        warnings.push_back("is longer than " + std::to_string(MAX_WINDOW_SETTINGS_SIZE) +
+                           " bytes; only its first lines are read");
+        // A line cut in two could still look right ("window = 1280x96" of 1280x960).
+        text = text.substr(0, MAX_WINDOW_SETTINGS_SIZE);
+        const size_t lastEnd = text.rfind('\n');
+        text = text.substr(0, lastEnd == std::string_view::npos ? 0 : lastEnd + 1);
+    }
+    int number = 0, damaged = 0;
     while (!text.empty()) {
         const size_t end = text.find('\n');
         const std::string_view raw = text.substr(0, end);
@@ -38,7 +64,8 @@ void readWindowSettings(std::string_view text, WindowSettings& settings, std::ve
         if (line.empty() || line.front() == '#' || line.front() == ';')
             continue;
         auto warn = [&](const std::string& why) {
-            warnings.push_back("line " + std::to_string(number) + ": " + why + ", ignored");
+            if (++damaged <= MAX_LINES_NAMED)
+                warnings.push_back("line " + std::to_string(number) + ": " + why + ", ignored");
         };
         const size_t eq = line.find('=');
         if (eq == std::string_view::npos) {
@@ -64,9 +91,11 @@ void readWindowSettings(std::string_view text, WindowSettings& settings, std::ve
                      std::to_string(MIN_WINDOW_HEIGHT));
             }
         } else {
-            warn("unknown setting \"" + std::string(key) + "\"");
+            warn("unknown setting \"" + printable(key) + "\"");
         }
     }
+    if (damaged > MAX_LINES_NAMED)
+        warnings.push_back("has " + std::to_string(damaged - MAX_LINES_NAMED) + " more damaged lines, ignored");
 }
 
 std::string formatWindowSettings(const WindowSettings& settings)
@@ -76,4 +105,22 @@ std::string formatWindowSettings(const WindowSettings& settings)
     if (settings.width > 0 && settings.height > 0)
         text += "window = " + std::to_string(settings.width) + "x" + std::to_string(settings.height) + "\n";
     return text;
+}
+
+bool fitWindowSize(int& width, int& height, int roomWidth, int roomHeight)
+{
+    if (roomWidth <= 0 || roomHeight <= 0 || (width <= roomWidth && height <= roomHeight))
+        return false;
+    const int w = PLATFORM_DISPLAY_WIDTH, h = PLATFORM_DISPLAY_HEIGHT;
+    const int scale = width / w;
+    if (width == scale * w && height == scale * h) {
+        const int fits = std::max(1, std::min(roomWidth / w, roomHeight / h));
+        width = fits * w;
+        height = fits * h;
+        return true;
+    }
+    const double shrink = std::min(double(roomWidth) / width, double(roomHeight) / height);
+    width = std::max(MIN_WINDOW_WIDTH, int(width * shrink));
+    height = std::max(MIN_WINDOW_HEIGHT, int(height * shrink));
+    return true;
 }

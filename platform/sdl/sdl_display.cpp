@@ -36,16 +36,31 @@ struct Display {
 };
 Display display;
 
+// The size the window opens at: as wanted, but never bigger than the desktop's
+// usable area, whatever briskel.ini or --scale asked for.
+void fitToDesktop(int& width, int& height)
+{
+    SDL_Rect room;
+    if (SDL_GetDisplayUsableBounds(0, &room) != 0)
+        return;
+    const int wantedWidth = width, wantedHeight = height;
+    if (fitWindowSize(width, height, room.w, room.h))
+        std::fprintf(stderr, "briskel: a window of %dx%d does not fit the screen (%dx%d); opening %dx%d\n",
+                     wantedWidth, wantedHeight, room.w, room.h, width, height);
+}
+
 bool createWindow()
 {
-    const WindowSettings& want = display.settings;
-    const bool sized = want.width > 0 && want.height > 0;
-    display.window = SDL_CreateWindow(
-        "BRISKEL", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-        sized ? want.width : DEFAULT_SCALE * PLATFORM_DISPLAY_WIDTH,
-        sized ? want.height : DEFAULT_SCALE * PLATFORM_DISPLAY_HEIGHT,
-        SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-            (want.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+    WindowSettings& want = display.settings;
+    if (want.width <= 0 || want.height <= 0) {
+        want.width = DEFAULT_SCALE * PLATFORM_DISPLAY_WIDTH;
+        want.height = DEFAULT_SCALE * PLATFORM_DISPLAY_HEIGHT;
+    }
+    fitToDesktop(want.width, want.height);
+    display.window = SDL_CreateWindow("BRISKEL", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, want.width,
+                                      want.height,
+                                      SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                          (want.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (!display.window)
         return false;
     display.fullscreen = want.fullscreen;
@@ -53,13 +68,15 @@ bool createWindow()
     return sdlPresenterStart(display.window);
 }
 
-// The window's size as the player left it, while it is not fullscreen.
-void noteWindowSize()
+// The window's size as the player left it. Only a resize that the desktop reports
+// counts, and only in a plain window: SDL_GetWindowSize and the size-changed event
+// can still give the whole screen's size just after fullscreen is left (always so
+// when no window manager answers), and a maximized window is not a size to open at.
+void noteWindowResized(int width, int height)
 {
-    if (!display.window || display.fullscreen || (SDL_GetWindowFlags(display.window) & SDL_WINDOW_FULLSCREEN))
+    const Uint32 flags = SDL_GetWindowFlags(display.window);
+    if (display.fullscreen || (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)))
         return;
-    int width = 0, height = 0;
-    SDL_GetWindowSize(display.window, &width, &height);
     if (width >= MIN_WINDOW_WIDTH && height >= MIN_WINDOW_HEIGHT) {
         display.settings.width = width;
         display.settings.height = height;
@@ -68,7 +85,6 @@ void noteWindowSize()
 
 void saveWindowSettings()
 {
-    noteWindowSize();
     display.settings.fullscreen = display.fullscreen;
     const std::string text = formatWindowSettings(display.settings);
     if (!writeFileAtomically(WINDOW_SETTINGS_FILE, reinterpret_cast<const uint8_t*>(text.data()), text.size()))
@@ -113,7 +129,8 @@ void convertFrame()
 
 void sdlConfigureDisplay(std::optional<bool> fullscreen, int scale)
 {
-    static uint8_t text[4096];
+    // One byte more than is read, to know whether the file is longer.
+    static uint8_t text[MAX_WINDOW_SETTINGS_SIZE + 1];
     size_t got = 0;
     if (readWholeFile(WINDOW_SETTINGS_FILE, text, sizeof text, got)) {
         std::vector<std::string> warnings;
@@ -211,9 +228,10 @@ void sdlPresent(bool force)
 void sdlDisplayEvent(const SDL_WindowEvent& event)
 {
     switch (event.event) {
+    case SDL_WINDOWEVENT_RESIZED:
+        noteWindowResized(event.data1, event.data2);
+        break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-        noteWindowSize();
-        [[fallthrough]];
     case SDL_WINDOWEVENT_EXPOSED:
         sdlPresenterWindowChanged();
         if (display.shown && display.anyFrame)
@@ -231,7 +249,6 @@ void sdlToggleFullscreen()
     if (!display.window)
         return;
     const bool fullscreen = !display.fullscreen;
-    noteWindowSize();
     if (SDL_SetWindowFullscreen(display.window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         sdlTrace("fullscreen refused: %s", SDL_GetError());
         return;
