@@ -53,12 +53,25 @@ out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help) || fail "--help faile
 grep -q -- "--scale N" <<<"$out" || fail "--help does not show the options"
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --version) || fail "--version failed"
 [ "$out" = "briskel $(sed -n 's/^briskel (\([^)]*\)).*/\1/p' "$build/packaging/changelog")" ] || fail "--version says '$out'"
+# Only HOME may say where the data folder is, or the check that none is made would
+# look in the wrong place.
+nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_DATA_HOME -u BRISKEL_DATA_DIR)
 for wrong in --bogus "--scale 0" "--scale x" --scale; do
   status=0
   # shellcheck disable=SC2086
-  env -u DISPLAY -u WAYLAND_DISPLAY HOME="$work/home" "$program" $wrong >"$work/out" 2>"$work/err" || status=$?
+  "${nodisplay[@]}" HOME="$work/home" "$program" $wrong >"$work/out" 2>"$work/err" || status=$?
   [ "$status" -eq 2 ] || fail "'$wrong' ended with $status, not 2"
   grep -q "Try 'briskel --help'" "$work/err" || fail "'$wrong' gave no clear message"
   [ ! -e "$work/home" ] || fail "'$wrong' made the data folder"
 done
+# A data folder that cannot be made ends the game at once, saying why, and
+# before any window.
+mkdir -p "$work/blocked"
+touch "$work/blocked/.local"
+status=0
+"${nodisplay[@]}" HOME="$work/blocked" "$program" >"$work/out" 2>"$work/err" || status=$?
+[ "$status" -eq 1 ] || fail "an unmakeable data folder ended with $status, not 1"
+grep -q "cannot keep its files in $work/blocked/.local/share/briskel" "$work/err" ||
+  fail "an unmakeable data folder gave no clear message: $(cat "$work/err")"
+grep -q "not a folder" "$work/err" || fail "no reason given: $(cat "$work/err")"
 echo "install: ${#expected[@]} files, the validators and the manual page pass"

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "platform/frame.h"
@@ -280,8 +281,10 @@ void sdlSaveScreenshot()
         *out++ = uint8_t(pixel);
     }
     const bool saved = number < 10000 && writePng(name, rgb, PLATFORM_DISPLAY_WIDTH, PLATFORM_DISPLAY_HEIGHT);
+    // The whole path: an installed game's folder is not where its terminal is.
+    char folder[4096];
     if (saved)
-        std::fprintf(stderr, "briskel: screen saved as %s\n", name);
+        std::fprintf(stderr, "briskel: screen saved as %s/%s\n", getcwd(folder, sizeof folder) ? folder : ".", name);
     else
         std::fprintf(stderr, "briskel: could not save a screenshot\n");
 }

@@ -1,7 +1,10 @@
 // The desktop program's entry: the command line, the data folder, then the desktop
 // platform runs the game.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -24,6 +27,15 @@ const char* homeFolder()
         return home;
     const passwd* user = getpwuid(getuid());
     return user ? user->pw_dir : nullptr;
+}
+
+// Says why the game will not start. Started from a desktop menu, the player never
+// sees standard error, so a message box says it too; with no display it is skipped.
+void refuseToStart(const std::string& why)
+{
+    std::fprintf(stderr, "briskel: %s\n", why.c_str());
+    if (!isatty(STDERR_FILENO))
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "BRISKEL", why.c_str(), nullptr);
 }
 
 } // namespace
@@ -49,8 +61,9 @@ int main(int argc, char** argv)
     if (!folder.empty()) {
         std::string error;
         if (!makeFolder(folder, error) || chdir(folder.c_str()) != 0) {
-            std::fprintf(stderr, "briskel: cannot keep files in %s: %s\n", folder.c_str(),
-                         error.empty() ? "cannot enter it" : error.c_str());
+            if (error.empty())
+                error = "cannot enter " + folder + ": " + std::strerror(errno);
+            refuseToStart("The game cannot keep its files in " + folder + ":\n" + error);
             return 1;
         }
     }
