@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstdlib>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -198,9 +199,10 @@ TEST(DataFolder, TheOptionThenTheEnvironmentThenTheDesktopsPlace)
 
 TEST(DataFolder, MakesTheFolderAndItsParentsPrivately)
 {
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / "briskel-places-test";
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    // A folder of this run's own: the normal and the sanitized suites may run at once.
+    std::string pattern = (std::filesystem::temp_directory_path() / "briskel-places-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path root = pattern;
     const std::string deep = (root / "a/.local/share/briskel").string();
     std::string error;
     ASSERT_TRUE(makeFolder(deep, error)) << error;

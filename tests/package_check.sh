@@ -40,8 +40,12 @@ for needed in libsdl2-2.0-0 libadplug libpng16-16 libc6 libstdc++6; do
   grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed"
 done
 
-lintian --tag-display-limit 0 -I "${deb[0]}" >"$work/lintian.txt" 2>/dev/null || true
+# lintian ends with 1 when it reports an error, and with more when it could not
+# look at all: that must not pass for a clean package.
+status=0
+lintian --tag-display-limit 0 -I "${deb[0]}" >"$work/lintian.txt" 2>"$work/lintian.err" || status=$?
 cat "$work/lintian.txt"
+[ "$status" -le 1 ] || { cat "$work/lintian.err"; fail "lintian could not check the package (status $status)"; }
 ! grep -q '^E:' "$work/lintian.txt" || fail "lintian reports errors"
 echo "package: $(grep -c '^W:' "$work/lintian.txt" || true) lintian warnings," \
      "$(grep -c '^I:' "$work/lintian.txt" || true) notes, no error"
