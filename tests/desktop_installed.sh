@@ -61,6 +61,15 @@ run
 [ -z "$(ls -A "$HOME" | grep -v '^.local$')" ] || fail "files left in the home folder: $(ls -A "$HOME")"
 [ "$(shown)" = "window shown (windowed)" ] || fail "the first start was not in a window: $(shown)"
 
+# A bk.cfg brought from another machine is read as it is: with a name in its first
+# saved game, it is found at the next start and written back byte for byte.
+cp "$data/bk.cfg" "$work/brought.cfg"
+printf 'Traveller' | dd of="$work/brought.cfg" bs=1 seek=5 conv=notrunc 2>/dev/null
+cp "$work/brought.cfg" "$data/bk.cfg"
+run
+grep -q 'Reading configuration file' "$work/out.txt" || fail "the brought bk.cfg was not read"
+cmp -s "$work/brought.cfg" "$data/bk.cfg" || fail "the brought bk.cfg was not kept as it is"
+
 run --fullscreen
 [ "$(shown)" = "window shown (fullscreen)" ] || fail "--fullscreen: $(shown)"
 grep -qx 'fullscreen = yes' "$data/briskel.ini" || fail "fullscreen not remembered"
