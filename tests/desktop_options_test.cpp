@@ -31,6 +31,10 @@ TEST(DesktopOptions, ReadsEachOption)
     EXPECT_EQ(parse({"--fullscreen", "--window"}).fullscreen, std::optional<bool>(false));  // the last one counts
     EXPECT_EQ(parse({"--scale", "2"}).scale, 2);
     EXPECT_EQ(parse({"--scale=16"}).scale, 16);
+    // A size asked for is a window asked for, unless fullscreen is asked for too.
+    EXPECT_EQ(parse({"--scale", "2"}).fullscreen, std::optional<bool>(false));
+    EXPECT_EQ(parse({"--scale", "2", "--fullscreen"}).fullscreen, std::optional<bool>(true));
+    EXPECT_EQ(parse({"--fullscreen", "--scale", "2"}).fullscreen, std::optional<bool>(true));
     EXPECT_EQ(parse({"--data-dir", "saves"}).dataDir, "saves");
     EXPECT_EQ(parse({"--help"}).action, DesktopOptions::HELP);
     EXPECT_EQ(parse({"-h"}).action, DesktopOptions::HELP);

@@ -79,6 +79,10 @@ DesktopOptions parseDesktopOptions(int argc, const char* const* argv)
             return wrong("unknown option '" + std::string(arg) + "'");
         }
     }
+    // Asking for a window's size is asking for a window, even of a game left
+    // fullscreen; with --fullscreen too, it is the size to come back to.
+    if (options.scale > 0 && !options.fullscreen)
+        options.fullscreen = false;
     return options;
 }
 
@@ -92,7 +96,8 @@ std::string desktopUsage()
            "  --window         start in a window\n"
            "  --scale N        a window N times 320 x 240 pixels (1 to " +
            std::to_string(MAX_SCALE) +
-           ")\n"
+           "); with\n"
+           "                   --fullscreen, the window to come back to\n"
            "  --data-dir DIR   keep bk.cfg, briskel.ini and screenshots in DIR\n"
            "  --help           show this text and end\n"
            "  --version        show the version and end\n"

@@ -9,7 +9,7 @@ constexpr int MAX_SCALE = 16;
 
 struct DesktopOptions {
     enum Action { PLAY, HELP, VERSION, WRONG } action = PLAY;
-    std::optional<bool> fullscreen;  // --fullscreen or --window; unset: as last time
+    std::optional<bool> fullscreen;  // --fullscreen or --window (or --scale alone); unset: as last time
     int scale = 0;                   // --scale N: the window N times 320 x 240; 0: as last time
     std::string dataDir;             // --data-dir DIR; empty: the usual place
     std::string error;               // with WRONG: what was wrong, for the player
