@@ -19,6 +19,10 @@ for f in ./usr/games/briskel ./usr/share/applications/briskel.desktop ./usr/shar
   grep -qx -- "$f" <<<"$contents" || fail "the package lacks $f"
 done
 grep -q '^./usr/share/metainfo/.*\.metainfo\.xml$' <<<"$contents" || fail "the package lacks its metainfo"
+# Its documents gzipped, as Debian keeps them, but for the copyright notice.
+for f in README.md FIDELITY.md FREEDOOM-LICENSE; do
+  grep -qx -- "./usr/share/doc/briskel/$f.gz" <<<"$contents" || fail "the package lacks $f.gz"
+done
 
 # The dependencies are those of the libraries the program links: the package of
 # each library it names (not what those pull in) must stand in the Depends line.
