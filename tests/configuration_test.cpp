@@ -275,4 +275,24 @@ TEST_F(ConfigurationOnDisk, UnwritableLeavesTheOldFile)
     EXPECT_EQ(out.substr(out.size() - 46), "Saving Configuration ...\nUnable to open file!\n");
 }
 
+TEST_F(ConfigurationOnDisk, ALeftoverTemporaryFileIsNeverReadAndIsReplaced)
+{
+    // What a save killed part way leaves beside the file: the start of a new one,
+    // or all of it.
+    const auto leaveTemporary = [&](const Bytes& bytes) {
+        std::ofstream(dir / "bk.cfg.tmp", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    };
+    leaveTemporary(noise(9000, 7));
+    EXPECT_EQ(runInDir(), builtIn());
+    EXPECT_NE(headless::output().find("Configuration file not found...\n"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir / "bk.cfg.tmp"));
+
+    const Bytes file = noise(FILE_SIZE, 8);
+    write(file);
+    leaveTemporary(noise(FILE_SIZE, 9));
+    EXPECT_EQ(runInDir(), file);
+    EXPECT_FALSE(std::filesystem::exists(dir / "bk.cfg.tmp"));
+}
+
 } // namespace
