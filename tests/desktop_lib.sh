@@ -21,3 +21,27 @@ fail() { echo "FAIL: $*"; echo "--- stdout"; cat out.txt 2>/dev/null || true; ec
 # standard error in err.txt), and a wait of up to 10 s until there are at least N.
 frames_shown() { grep -c '^briskel-platform: frame' err.txt || true; }
 wait_for_frames() { for _ in $(seq 100); do [ "$(frames_shown)" -ge "$1" ] && break; sleep 0.1; done; }
+
+# Starts the traced program with DIR as its current directory (its output still
+# in out.txt and err.txt here), through the command words that follow (a wrapper
+# such as setpriv, or none), and waits until its window shows frames.
+start_in() {
+  local dir=$1; shift
+  (cd "$dir" && exec env BRISKEL_PLATFORM_TRACE=1 SDL_AUDIODRIVER=dummy "$@" "$briskel") \
+    >"$work/out.txt" 2>"$work/err.txt" &
+  pid=$!
+  "$poke" wait BRISKEL 10 || fail "no window appeared"
+  wait_for_frames 10
+}
+
+# Ends the program from outside, with a signal (TERM, HUP) or by closing its window
+# (close), and waits up to 10 s for it to end with status 0.
+end_with() {
+  if [ "$1" = close ]; then "$poke" close BRISKEL; else kill -s "$1" "$pid"; fi
+  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$pid" 2>/dev/null && fail "still running 10 s after $1"
+  local status=0
+  wait "$pid" || status=$?
+  pid=
+  [ "$status" -eq 0 ] || fail "exit status $status after $1"
+}

@@ -90,6 +90,10 @@ void sdlStartEvents()
     // The lines on standard output must never end the program: a reader that went
     // away (a closed terminal, a pipe) makes a print fail, not the save after it.
     std::signal(SIGPIPE, SIG_IGN);
+    // Nor must a limit on the size of the files it may write (ulimit -f): the
+    // write past it fails, the save says "Unable to open file!" and the old file
+    // stays, where the signal's default action would end the program unsaved.
+    std::signal(SIGXFSZ, SIG_IGN);
     // The game decides what Ctrl-C means; SDL must not turn signals into a quit.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Until a window is on show, controllers count without one having the focus.
