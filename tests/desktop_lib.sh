@@ -45,3 +45,10 @@ end_with() {
   pid=
   [ "$status" -eq 0 ] || fail "exit status $status after $1"
 }
+
+# A key (or keys: Shift_L+a) to the program's window, then a pause of $2 seconds.
+k() { "$poke" key BRISKEL "$1"; sleep "${2:-0.3}"; }
+
+# The player name and the moves of saved slot n (1 to 10) in bk.cfg.
+slot_name() { dd if=bk.cfg bs=1 skip=$((5 + 1094 * ($1 - 1))) count=10 2>/dev/null | tr -d '\0'; }
+slot_moves() { od -An -tu4 -j $((5 + 1094 * ($1 - 1) + 14)) -N4 bk.cfg | tr -d ' '; }

@@ -7,7 +7,6 @@
 set -euo pipefail
 
 source "$(dirname "$0")/desktop_lib.sh" "$@"
-k() { "$poke" key BRISKEL "$1"; sleep "${2:-0.3}"; }
 start() {
   SDL_AUDIODRIVER=dummy "$briskel" >out.txt 2>err.txt &
   pid=$!
@@ -28,9 +27,6 @@ save_and_quit() {
   wait "$pid" || fail "exit status $?"
   pid=
 }
-# The player name and the moves of saved slot n (1 to 10) in bk.cfg.
-slot_name() { dd if=bk.cfg bs=1 skip=$((5 + 1094 * ($1 - 1))) count=10 2>/dev/null | tr -d '\0'; }
-slot_moves() { od -An -tu4 -j $((5 + 1094 * ($1 - 1) + 14)) -N4 bk.cfg | tr -d ' '; }
 
 start
 k Down; k Return 1.5                # "Start a new game"
