@@ -147,29 +147,14 @@ void loseLevel()
     restartLevel();
 }
 
-// Returns true when the game is over.
-bool makeMove(int16_t fromRow, int16_t fromCol, uint8_t dir)
+// The score box and the ball's dot on the minimap after a move, made or refused.
+void showMoveOnStatusBar()
 {
-    GameRecord& record = *game.record;
-    game.gameSaved = 0;
-    ++record.moves;
-    followBall(fromRow, fromCol, game.ballRow, game.ballCol);
-    enterSquare(game.ballRow, game.ballCol, dir);
-    drawCell(fromRow, fromCol);
-    drawBallOn(game.ballRow, game.ballCol);
-    if (fmCardInUse())
-        playTileSound(SOUND_STEP, PRIORITY_STEP);
-    if (cell(game.ballRow, game.ballCol) == TILE_TELEPORTER)
-        teleportBall();
-    if (game.pendingTeleportRow || game.pendingTeleportCol)
-        teleportPackage();
-    if (game.pendingDisposalRow || game.pendingDisposalCol)
-        disposePackage();
-    if (game.droppedIntoHole && completeLevel())
-        return true;
-    if (cell(game.ballRow, game.ballCol) == TILE_DISPOSAL_UNIT)
-        loseLevel();
-    return false;
+    if (game.record->score != loop.lastShownScore) {
+        drawScoreBox();
+        loop.lastShownScore = game.record->score;
+    }
+    drawMinimapCell(game.ballRow, game.ballCol, BALL_MARK_COLOUR);
 }
 
 // Returns true when the player leaves for the main menu.
@@ -214,15 +199,54 @@ void playGame()
     runGameLoop();
 }
 
+MoveOutcome moveBall(uint8_t dir)
+{
+    const int16_t fromRow = game.ballRow, fromCol = game.ballCol;
+    if (!tryMove(dir))
+        return MOVE_REFUSED;
+    game.gameSaved = 0;
+    ++game.record->moves;
+    followBall(fromRow, fromCol, game.ballRow, game.ballCol);
+    enterSquare(game.ballRow, game.ballCol, dir);
+    drawCell(fromRow, fromCol);
+    drawBallOn(game.ballRow, game.ballCol);
+    if (fmCardInUse())
+        playTileSound(SOUND_STEP, PRIORITY_STEP);
+    if (cell(game.ballRow, game.ballCol) == TILE_TELEPORTER)
+        teleportBall();
+    if (game.pendingTeleportRow || game.pendingTeleportCol)
+        teleportPackage();
+    if (game.pendingDisposalRow || game.pendingDisposalCol)
+        disposePackage();
+    if (game.droppedIntoHole)
+        return MOVE_INTO_HOLE;
+    if (cell(game.ballRow, game.ballCol) == TILE_DISPOSAL_UNIT)
+        return MOVE_INTO_DISPOSAL_UNIT;
+    return MOVE_MADE;
+}
+
+MoveOutcome steerBall(uint8_t dir)
+{
+    for (;;) {
+        game.prevRow = game.ballRow;
+        game.prevCol = game.ballCol;
+        const MoveOutcome outcome = moveBall(dir);
+        if (outcome == MOVE_INTO_HOLE || outcome == MOVE_INTO_DISPOSAL_UNIT)
+            return outcome;
+        showMoveOnStatusBar();
+        // An arrow moves on only a ball that has just arrived on it.
+        if (!arrowTakesOver())
+            return outcome;
+        dir = input.lastKey;
+    }
+}
+
 void runGameLoop()
 {
     placeBall(game.record->ballRow, game.record->ballCol);
     loop.lastShownScore = 0;
     for (;;) {
-        if (!arrowTakesOver())
-            waitInput(WAIT_DIRECTION_POLL, "play");
-        game.prevRow = game.ballRow;
-        game.prevCol = game.ballCol;
+        waitInput(WAIT_DIRECTION_POLL, "play");
         const uint8_t key = input.lastKey;
         if (input.lastKeyIsChar) {
             if (key == KEY_ESC && handleGameMenu())
@@ -231,14 +255,13 @@ void runGameLoop()
         }
         if (!isDirection(key, 0))
             continue;
-        const int16_t fromRow = game.ballRow, fromCol = game.ballCol;
-        if (tryMove(key) && makeMove(fromRow, fromCol, key))
+        const MoveOutcome outcome = steerBall(key);
+        if (outcome == MOVE_INTO_HOLE && completeLevel())
             return;
-        if (game.record->score != loop.lastShownScore) {
-            drawScoreBox();
-            loop.lastShownScore = game.record->score;
-        }
-        drawMinimapCell(game.ballRow, game.ballCol, BALL_MARK_COLOUR);
+        if (outcome == MOVE_INTO_DISPOSAL_UNIT)
+            loseLevel();
+        if (outcome == MOVE_INTO_HOLE || outcome == MOVE_INTO_DISPOSAL_UNIT)
+            showMoveOnStatusBar();
     }
 }
 

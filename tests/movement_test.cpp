@@ -289,7 +289,7 @@ TEST_F(MovementTest, DisposalSwallowsAPackageForFiveThousandTimesTheMultiplier)
 TEST_F(MovementTest, WalkingIntoADisposalUnitLeavesItForTheGameLoop)
 {
     load("@. D");
-    play(KEY_RIGHT);
+    EXPECT_EQ(play(KEY_RIGHT), MOVE_INTO_DISPOSAL_UNIT);
     EXPECT_EQ(grid(), ". @D\n");
     EXPECT_EQ(game.record->score, 0u);
 }

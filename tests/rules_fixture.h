@@ -12,6 +12,7 @@
 #include "display/pictures.h"
 #include "display/playfield.h"
 #include "display/video.h"
+#include "game/game_loop.h"
 #include "game/game_record.h"
 #include "game/level_text.h"
 #include "game/movement.h"
@@ -106,41 +107,10 @@ protected:
         drawImageMasked(cellTop(game.ballRow), cellLeft(game.ballCol), TileImageBank[TILE_IMAGE_BALL]);
     }
 
-    // A move as the game loop makes it: the tests, the bookkeeping, the arrival,
-    // the redraws and the follow-ups. True when the ball's square changed.
-    static bool move(uint8_t dir)
-    {
-        const int16_t fromRow = game.ballRow, fromCol = game.ballCol;
-        if (!tryMove(dir))
-            return false;
-        game.gameSaved = 0;
-        ++game.record->moves;
-        followBall(fromRow, fromCol, game.ballRow, game.ballCol);
-        enterSquare(game.ballRow, game.ballCol, dir);
-        drawCell(fromRow, fromCol);
-        drawBall();
-        if (cell(game.ballRow, game.ballCol) == TILE_TELEPORTER)
-            teleportBall();
-        if (game.pendingTeleportRow || game.pendingTeleportCol)
-            teleportPackage();
-        if (game.pendingDisposalRow || game.pendingDisposalCol)
-            disposePackage();
-        return true;
-    }
-
-    // One direction from the player, then the passes of the game loop in which
-    // arrows under a ball that has just arrived move it on.
-    static void play(uint8_t dir)
-    {
-        game.prevRow = game.ballRow;
-        game.prevCol = game.ballCol;
-        move(dir);
-        while (arrowTakesOver()) {
-            game.prevRow = game.ballRow;
-            game.prevCol = game.ballCol;
-            move(input.lastKey);
-        }
-    }
+    // One direction from the player, carried out by the game loop's own steering:
+    // the move and the moves of the arrows it leads onto. The end of a level it
+    // brings is left to the loop, so tests can look at where it leaves the ball.
+    static MoveOutcome play(uint8_t dir) { return steerBall(dir); }
 
     // The virtual screen pixel at (dy, dx) inside cell (r, c).
     static uint8_t cellPixel(int r, int c, int dy = 10, int dx = 10)

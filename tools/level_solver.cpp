@@ -11,6 +11,7 @@
 #include "display/pictures.h"
 #include "display/playfield.h"
 #include "display/video.h"
+#include "game/game_loop.h"
 #include "game/game_record.h"
 #include "game/movement.h"
 #include "game/random.h"
@@ -38,40 +39,15 @@ public:
     bool lost = false;
     int teleports = 0;
 
-    // One direction from the player, then the passes in which arrows move the ball.
+    // One direction from the player, steered as the game loop steers it. A ball
+    // can stand on a teleporter only by having been teleported.
     void press(uint8_t key)
     {
-        pass(key);
-        while (!ended() && arrowTakesOver())
-            pass(input.lastKey);
-    }
-
-private:
-    void pass(uint8_t key)
-    {
-        game.prevRow = game.ballRow;
-        game.prevCol = game.ballCol;
-        const int16_t fromRow = game.ballRow, fromCol = game.ballCol;
-        if (!tryMove(key))
-            return;
-        game.gameSaved = 0;
-        ++game.record->moves;
-        followBall(fromRow, fromCol, game.ballRow, game.ballCol);
-        enterSquare(game.ballRow, game.ballCol, key);
-        drawCell(fromRow, fromCol);
-        drawImageMasked(cellTop(game.ballRow), cellLeft(game.ballCol), TileImageBank[TILE_IMAGE_BALL]);
-        if (cell(game.ballRow, game.ballCol) == TILE_TELEPORTER) {
-            teleportBall();
+        const MoveOutcome outcome = steerBall(key);
+        dropped = dropped || outcome == MOVE_INTO_HOLE;
+        lost = lost || outcome == MOVE_INTO_DISPOSAL_UNIT;
+        if (outcome != MOVE_REFUSED && cell(game.ballRow, game.ballCol) == TILE_TELEPORTER)
             ++teleports;
-        }
-        if (game.pendingTeleportRow || game.pendingTeleportCol)
-            teleportPackage();
-        if (game.pendingDisposalRow || game.pendingDisposalCol)
-            disposePackage();
-        if (game.droppedIntoHole)
-            dropped = true;
-        else if (cell(game.ballRow, game.ballCol) == TILE_DISPOSAL_UNIT)
-            lost = true;
     }
 };
 

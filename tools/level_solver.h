@@ -3,8 +3,7 @@
 // itself. Teleporters choose at random, so the player looks at where the ball
 // landed after every teleport and goes on with whatever task can be done there.
 //
-// Moves are made exactly as the game loop makes them (tryMove, the count, the view,
-// enterSquare, the teleports, the disposal, then the arrows), so a completion is a
+// Moves are made by the game loop's own steering (steerBall), so a completion is a
 // list of direction keys that the game loop would take the same way, given the same
 // state of the random generator when play begins.
 #pragma once
