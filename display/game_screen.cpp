@@ -71,25 +71,6 @@ void resetGameScreen()
     gameScreen.firstGameScreen = true;
 }
 
-int formatScoreText(uint32_t score, char out[11])
-{
-    char full[16];
-    // "% 10lu": the sign-space flag means nothing for an unsigned value.
-    std::snprintf(full, sizeof full, "%10lu", static_cast<unsigned long>(score));
-    const char* last8 = full + std::strlen(full) - 8;
-    int n = 0, commas = 0;
-    for (int i = 0; i < 8; ++i) {
-        out[n++] = last8[i];
-        if (i == 1 || i == 4) {
-            const bool digit = last8[i] != ' ';
-            out[n++] = digit ? ',' : ' ';
-            commas += digit;
-        }
-    }
-    out[n] = 0;
-    return commas;
-}
-
 void drawScoreBox()
 {
     char text[16];

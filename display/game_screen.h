@@ -29,6 +29,3 @@ void startLevel(bool keepGrid);
 // Redraws the score and the multiplier from the current game record.
 void drawScoreBox();
 
-// The score as the status bar shows it: ten characters, the last eight digits
-// with separators. Returns the number of commas (each shifts the text 4 pixels).
-int formatScoreText(uint32_t score, char out[11]);

@@ -36,6 +36,12 @@ void drawTextCentred(Image* target, int y, uint8_t font, const char* text, uint8
 // Characters x nominal advance + the characters' adjustments.
 int textWidth(uint8_t font, const char* text);
 
+// A score as the status bar and the high-score table show it: ten characters, the
+// last eight of "% 10lu" with a separator after the 2nd and the 5th of those
+// eight, a comma or, where that character is a space, a space. Returns the number
+// of commas (each shifts the status bar's text 4 pixels).
+int formatScoreText(uint32_t score, char out[11]);
+
 // A name kept in a fixed field (a player's, a high score's, a best record's) as a
 // line to draw or print: it ends at the field's terminator or at the field's end,
 // whichever comes first, and a byte the fonts have no letter for shows as '?'. A

@@ -26,7 +26,7 @@ void showTable(int markedRow)
         drawText(picture, y, i == 9 ? 19 : 25, FONT_SMALL, text, marked ? 30 : 46);
         drawText(picture, y, 35, FONT_SMALL, nameText(highScores.highScoreNames[i]).text, marked ? 30 : 110);
         drawText(picture, y, 95, FONT_SMALL, "-", marked ? 30 : 46);
-        formatHighScore(highScores.highScoreValues[i], text);
+        formatScoreText(highScores.highScoreValues[i], text);
         drawText(picture, y, 110, FONT_SMALL, text, marked ? 30 : 110);
     }
     showWindow();

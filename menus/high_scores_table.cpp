@@ -55,18 +55,3 @@ int insertHighScore(uint32_t score, const char* name)
     setName(highScores.highScoreNames[rank - 1], name);
     return rank;
 }
-
-void formatHighScore(uint32_t score, char out[11])
-{
-    char full[16];
-    // The sign-space flag of the original "% 10lu" does nothing for an unsigned value.
-    std::snprintf(full, sizeof full, "%10lu", static_cast<unsigned long>(score));
-    const char* digits = full + std::strlen(full) - 8;  // the last eight
-    int n = 0;
-    for (int i = 0; i < 8; ++i) {
-        out[n++] = digits[i];
-        if (i == 1 || i == 4)
-            out[n++] = digits[i] == ' ' ? ' ' : ',';
-    }
-    out[n] = 0;
-}

@@ -21,6 +21,3 @@ int highScoreRank(uint32_t score);
 // Enters a qualifying score (the tenth entry drops out) and returns its rank, or 0.
 int insertHighScore(uint32_t score, const char* name);
 
-// Ten characters: the last eight of "% 10lu" with separators after the 4th and 7th
-// of the ten: a comma, or a space where the character before it is a space.
-void formatHighScore(uint32_t score, char out[11]);

@@ -1,5 +1,5 @@
 // Play through the game loop: the game menu and its clock, a restart, leaving for
-// the main menu and coming back, the score text of the status bar.
+// the main menu and coming back, the score box kept up to date.
 #include "test_support.h"
 
 #include <algorithm>
@@ -16,24 +16,6 @@
 #include "menus/game_menu.h"
 
 namespace {
-
-TEST(ScoreText, DigitsSeparatorsAndPlace)
-{
-    struct Case {
-        uint32_t score;
-        const char* text;
-        int commas;
-    };
-    const Case cases[] = {
-        {0, "         0", 0},         {999, "       999", 0},         {1000, "     1,000", 1},
-        {234567, "   234,567", 1},     {12345678, "12,345,678", 2},      {123456789, "23,456,789", 2},
-    };
-    for (const Case& c : cases) {
-        char text[11];
-        EXPECT_EQ(formatScoreText(c.score, text), c.commas) << c.score;
-        EXPECT_EQ(std::string(text), c.text) << c.score;
-    }
-}
 
 // Play from a level already under way (as when a game is continued), with the ball
 // one square left of a gem and the greeting of the run already shown.

@@ -78,21 +78,4 @@ TEST(HighScores, RankRuleAndInsertion)
     EXPECT_STREQ(highScores.highScoreNames[0], "");
 }
 
-TEST(HighScores, ScoreFormat)
-{
-    struct Case {
-        uint32_t score;
-        const char* text;
-    };
-    const Case cases[] = {
-        {3250000, " 3,250,000"}, {350000, "   350,000"}, {0, "         0"},
-        {99999999, "99,999,999"}, {123456789, "23,456,789"}, {1000, "     1,000"},
-    };
-    for (const Case& c : cases) {
-        char text[11];
-        formatHighScore(c.score, text);
-        EXPECT_EQ(std::string(text), c.text) << c.score;
-    }
-}
-
 } // namespace

@@ -278,4 +278,24 @@ TEST(NameText, EndsAtTheFieldsEndAndShowsOnlyLettersTheFontsHave)
         EXPECT_STREQ(nameText(c.field).text, c.shown) << c.shown;
 }
 
+// One format for the status bar and the high-score table.
+TEST(ScoreText, DigitsSeparatorsAndPlace)
+{
+    struct Case {
+        uint32_t score;
+        const char* text;
+        int commas;
+    };
+    const Case cases[] = {
+        {0, "         0", 0},          {999, "       999", 0},          {1000, "     1,000", 1},
+        {234567, "   234,567", 1},      {350000, "   350,000", 1},        {3250000, " 3,250,000", 2},
+        {12345678, "12,345,678", 2},    {99999999, "99,999,999", 2},      {123456789, "23,456,789", 2},
+    };
+    for (const Case& c : cases) {
+        char text[11];
+        EXPECT_EQ(formatScoreText(c.score, text), c.commas) << c.score;
+        EXPECT_EQ(std::string(text), c.text) << c.score;
+    }
+}
+
 } // namespace
