@@ -13,6 +13,7 @@
 #include "input/input.h"
 #include "menus/high_scores.h"
 #include "menus/high_scores_table.h"
+#include "tests/text_reference.h"
 
 namespace {
 
@@ -86,24 +87,21 @@ TEST_F(Dialogs, QuestionsLeaveTheAnswer)
 
 TEST_F(Dialogs, RankAnnouncedOnlyWhenItChanges)
 {
-    // What the window should say, drawn the same way into a fresh window picture.
-    const auto expected = [](const char* first, int rank) {
-        const int top = video.viewTargetY, left = video.viewTargetX;
-        openWindow(top + 56, left + 72, top + 144, left + 248);
-        drawTextCentred(windowSlot.windowPicture, 25, FONT_MEDIUM, first, 46);
-        drawTextCentred(windowSlot.windowPicture, 39, FONT_MEDIUM, "TOP TEN LIST!", 46);
-        char text[24];
-        std::snprintf(text, sizeof text, "YOUR RANK = %d", rank);
-        drawTextCentred(windowSlot.windowPicture, 53, FONT_MEDIUM, text, 30);
-        return windowPicture();
+    using namespace text_reference;
+    // The window's face is 176 pixels wide; its three lines are centred on it.
+    const auto shows = [](const std::vector<uint8_t>& window, const char* first, const char* rank) {
+        const Image* picture = window.data();
+        EXPECT_EQ(imageWidth(picture), 176 + 8);
+        EXPECT_EQ(pixelsOf(picture, 25, FONT_MEDIUM, 46), inkCentredInWindow(picture, FONT_MEDIUM, first, 25)) << first;
+        EXPECT_EQ(pixelsOf(picture, 39, FONT_MEDIUM, 46), inkCentredInWindow(picture, FONT_MEDIUM, "TOP TEN LIST!", 39));
+        EXPECT_EQ(pixelsOf(picture, 53, FONT_MEDIUM, 30), inkCentredInWindow(picture, FONT_MEDIUM, rank, 53)) << rank;
     };
 
     game.record->score = 1000000;  // rank 4
     headless::key(5, ' ');
     announceRank();
-    const auto shown = windowPicture();
     EXPECT_EQ(game.record->lastAnnouncedRank, 4);
-    EXPECT_EQ(shown, expected("YOU MADE THE", 4));
+    shows(windowPicture(), "YOU MADE THE", "YOUR RANK = 4");
 
     const uint32_t before = headless::ticksRun();
     announceRank();  // the same rank: nothing shown, no key awaited
@@ -112,9 +110,8 @@ TEST_F(Dialogs, RankAnnouncedOnlyWhenItChanges)
     game.record->score = 2200000;  // rank 2
     headless::key(headless::ticksRun() + 2, ' ');
     announceRank();
-    const auto again = windowPicture();
     EXPECT_EQ(game.record->lastAnnouncedRank, 2);
-    EXPECT_EQ(again, expected("NEW RANK IN THE", 2));
+    shows(windowPicture(), "NEW RANK IN THE", "YOUR RANK = 2");
 }
 
 TEST_F(Dialogs, HighScoreInsertShowsOnlyAQualifyingScore)

@@ -15,6 +15,7 @@
 #include "golden.h"
 #include "input/input.h"
 #include "menus/information_pages.h"
+#include "tests/text_reference.h"
 #include "screen_pilot.h"
 #include "sound/effects.h"
 #include "sound/music.h"
@@ -298,22 +299,14 @@ TEST_F(InformationPages, TuneOneWhileOpenAndTheMainMenuAsItWasAfter)
 
 TEST_F(InformationPages, CounterReadsPageOfEleven)
 {
-    // The counter's ink, drawn alone, must stand on the shown half at its place.
+    // The counter's ink, as the font set gives it, must stand on the shown half at
+    // its place.
     auto counterShown = [](const Settled& s, const char* text) {
-        std::vector<uint8_t> ink(imageSize(80, 12), 0);
-        setImageHeader(ink.data(), 80, 12);
-        drawText(ink.data(), 0, 0, FONT_SMALL, text, 94);
-        const int x0 = 320 - s.half + 242;
-        int matched = 0;
-        for (int y = 0; y < 12; ++y)
-            for (int x = 0; x < 80; ++x) {
-                const bool expected = imagePixel(ink.data(), y, x) == 94;
-                const bool onScreen = s.pageRows[size_t(17 + y) * SCREEN_WIDTH + size_t(x0 + x)] == 94;
-                if (expected && !onScreen)
-                    return false;
-                matched += expected;
-            }
-        return matched > 0;
+        const text_reference::Pixels ink = text_reference::ink(FONT_SMALL, text, 17, 320 - s.half + 242);
+        for (const auto& [y, x] : ink)
+            if (s.pageRows[size_t(y) * SCREEN_WIDTH + size_t(x)] != 94)
+                return false;
+        return !ink.empty();
     };
     run({{LEFT}});
     ASSERT_EQ(settled.size(), 2u);

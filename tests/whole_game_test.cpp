@@ -20,6 +20,7 @@
 #include "menus/high_scores_table.h"
 #include "menus/saved_games.h"
 #include "screen_pilot.h"
+#include "tests/text_reference.h"
 #include "tools/level_solver.h"
 #include "tools/level_source.h"
 
@@ -40,7 +41,7 @@ struct Autopilot {
     uint32_t stateAtLevelStart = 0;
     bool stoppedForAPlan = false;
     std::vector<LevelResult> results;
-    std::vector<uint8_t> gameCompleteTitle;  // rows of the "GREAT GAME!" title band
+    std::vector<uint8_t> gameCompleteWindow;  // the congratulation's window picture
 
     void reset()
     {
@@ -48,7 +49,7 @@ struct Autopilot {
         next = 0;
         stoppedForAPlan = false;
         results.clear();
-        gameCompleteTitle.clear();
+        gameCompleteWindow.clear();
     }
 
     static uint8_t scanCode(char key)
@@ -86,20 +87,11 @@ struct Autopilot {
     bool screen(const std::string& wait)
     {
         noteResult();
-        if (wait == "gameComplete" && gameCompleteTitle.empty())
-            gameCompleteTitle = titleBand();
+        if (wait == "gameComplete" && gameCompleteWindow.empty()) {
+            const Image* picture = windowSlot.windowPicture;
+            gameCompleteWindow.assign(picture, picture + imageSize(imageWidth(picture), imageHeight(picture)));
+        }
         return false;
-    }
-
-    // Rows 20-39 of the open window's picture: where a dialog's title stands.
-    static std::vector<uint8_t> titleBand()
-    {
-        const Image* picture = windowSlot.windowPicture;
-        std::vector<uint8_t> band;
-        for (int y = 20; y < 40; ++y)
-            for (int x = 0; x < imageWidth(picture); ++x)
-                band.push_back(imagePixel(picture, y, x));
-        return band;
     }
 };
 
@@ -233,11 +225,13 @@ TEST(WholeGame, SevenLevelsFromTheTitleToTheEnd)
         EXPECT_STREQ(highScores.highScoreNames[rank], PLAYER);
     }
 
-    // The congratulation was on show: its title band as the dialog draws it.
-    ASSERT_FALSE(autopilot.gameCompleteTitle.empty());
-    openWindow(video.viewTargetY + 35, video.viewTargetX + 32, video.viewTargetY + 170, video.viewTargetX + 288);
-    drawTextCentred(windowSlot.windowPicture, 22, FONT_LARGE, "GREAT GAME!", 94);
-    EXPECT_EQ(autopilot.gameCompleteTitle, Autopilot::titleBand());
+    // The congratulation was on show: a window 256 pixels wide with its title
+    // centred on it.
+    ASSERT_FALSE(autopilot.gameCompleteWindow.empty());
+    const Image* congratulation = autopilot.gameCompleteWindow.data();
+    EXPECT_EQ(imageWidth(congratulation), 256 + 8);
+    EXPECT_EQ(text_reference::pixelsOf(congratulation, 22, FONT_LARGE, 94),
+              text_reference::inkCentredInWindow(congratulation, FONT_LARGE, "GREAT GAME!", 22));
 
     // A second run in the same directory finds all of it in the file: the table
     // with PLAYER in it, the records PLAYER beat, and the game saved in slot 1.
