@@ -5,6 +5,7 @@
 // the next save.
 #include <gtest/gtest.h>
 
+#include <sched.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
@@ -217,8 +218,8 @@ TEST_F(KilledWriter, LeavesTheOldFileOrTheNewOneWhole)
         // Once the first write has begun, at a random moment of the next write's
         // length.
         const auto sawStart = Clock::now();
-        while (progress->writing == 0 && Clock::now() - sawStart < std::chrono::seconds(5)) {
-        }
+        while (progress->writing == 0 && Clock::now() - sawStart < std::chrono::seconds(5))
+            ::sched_yield();  // the writer may need this processor to start
         spinFor(std::chrono::nanoseconds(random() % uint64_t(writeTimeNs + 1)));
         ::kill(pid, SIGKILL);
         int status = 0;
