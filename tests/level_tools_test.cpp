@@ -245,6 +245,42 @@ TEST(LevelPlayer, ReplansAfterEveryTeleportWhateverTheGeneratorSays)
     EXPECT_GT(teleportCounts.size(), 1u);
 }
 
+TEST(LevelPlayer, WalkFiguresCountWhatChangesNothing)
+{
+    // From the start (8, 15): a gem 3 squares east, a package 2 further pushed into
+    // its unit, a switcher after a 25-square walk west along row 8, then a hole
+    // site 4 squares below the switcher. Walking over plain floor and arrows
+    // changes nothing; every gem, push and switcher does.
+    std::map<Square, std::string> squares{
+        {{8, 18}, "g0"}, {{8, 20}, ".+"}, {{8, 21}, "D"}, {{7, 19}, "#"}, {{9, 19}, "#"},
+        {{8, 2}, "S3"}, {{12, 2}, "_"}, {{8, 1}, "#"},
+    };
+    const Built built = build(squares, "collect\npush 8 20 8 21\ngo 8 2\ngo 12 2\n");
+    const Completion done = playLevel(built.block.data(), built.source.plan, 1);
+    ASSERT_TRUE(done.completed) << done.failure;
+    // Moves 3 (gem), 5 (push; the unit swallows the package: the last item), then the
+    // switcher at move 5 + 18 = 23 comes after the items: the hole walk counts it.
+    EXPECT_EQ(done.clearedAt, 5u);
+    const WalkFigures figures = walkFigures(done);
+    EXPECT_EQ(figures.longestEmpty, 2u);  // the two squares walked before the gem
+    EXPECT_EQ(figures.emptyMoves, 0u);
+    EXPECT_EQ(figures.toHole, done.moves - 5);
+    EXPECT_EQ(done.moves, 5u + 18 + 4);
+
+    // Without the switcher, and with a trip to the west edge and back before the
+    // push: the 35 moves between the gem (move 3) and the push (move 39) change nothing.
+    squares.erase({8, 2});
+    squares.erase({8, 1});
+    const Built later = build(squares, "collect\ngo 8 1\npush 8 20 8 21\ngo 12 2\n");
+    const Completion walked = playLevel(later.block.data(), later.source.plan, 1);
+    ASSERT_TRUE(walked.completed) << walked.failure;
+    EXPECT_EQ(walked.clearedAt, 39u);
+    const WalkFigures trip = walkFigures(walked);
+    EXPECT_EQ(trip.longestEmpty, 35u);
+    EXPECT_EQ(trip.emptyMoves, 35u);
+    EXPECT_EQ(trip.toHole, 22u);
+}
+
 TEST(LevelPlayer, FailsOnWhatCannotBeDone)
 {
     std::map<Square, std::string> walled{{{2, 2}, "g0"}, {{1, 2}, "#"}, {{2, 1}, "#"}, {{2, 3}, "#"}, {{3, 2}, "#"},

@@ -38,14 +38,23 @@ public:
     bool dropped = false;
     bool lost = false;
     int teleports = 0;
+    std::vector<uint32_t> changedAt;
+    uint32_t clearedAt = 0;
 
     // One direction from the player, steered as the game loop steers it. A ball
     // can stand on a teleporter only by having been teleported.
     void press(uint8_t key)
     {
+        LevelGrid before;
+        std::memcpy(before, game.record->grid, sizeof before);
+        const bool itemsWereLeft = game.itemsLeft != 0;
         const MoveOutcome outcome = steerBall(key);
         dropped = dropped || outcome == MOVE_INTO_HOLE;
         lost = lost || outcome == MOVE_INTO_DISPOSAL_UNIT;
+        if (std::memcmp(before, game.record->grid, sizeof before) != 0)
+            changedAt.push_back(game.record->moves);
+        if (itemsWereLeft && game.itemsLeft == 0)
+            clearedAt = game.record->moves;
         if (outcome != MOVE_REFUSED && cell(game.ballRow, game.ballCol) == TILE_TELEPORTER)
             ++teleports;
     }
@@ -464,9 +473,30 @@ void finishResult(Completion& result, const Rules& rules)
     result.score = record.score;
     result.teleports = rules.teleports;
     result.quolvites = record.quolvitesFound;
+    result.changedAt = rules.changedAt;
+    result.clearedAt = rules.clearedAt;
 }
 
 } // namespace
+
+WalkFigures walkFigures(const Completion& done)
+{
+    WalkFigures figures;
+    uint32_t last = 0;  // the ball's start counts as a change
+    for (uint32_t at : done.changedAt) {
+        if (at > done.clearedAt)
+            break;
+        if (at > last) {
+            const uint32_t empty = at - last - 1;
+            figures.longestEmpty = std::max(figures.longestEmpty, empty);
+            if (empty > EMPTY_WALK)
+                figures.emptyMoves += empty;
+        }
+        last = at;
+    }
+    figures.toHole = done.moves - done.clearedAt;
+    return figures;
+}
 
 Completion playLevel(const uint8_t* block, const std::vector<PlanTask>& plan, uint32_t startState)
 {

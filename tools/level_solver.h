@@ -27,8 +27,22 @@ struct Completion {
     uint32_t score = 0;       // from 0 at multiplier 1
     int teleports = 0;        // of the ball
     int quolvites = 0;
+    std::vector<uint32_t> changedAt;  // the move count after each key that changed the grid
+    uint32_t clearedAt = 0;           // the move count when the last item went
     std::string log;          // one line per step: its source line, the moves so far, the ball
 };
+
+// How much of a completion is walking that changes nothing on the grid: no gem,
+// gold, multiplier or Quolvite taken, no package pushed, no switcher pressed, no
+// question-mark blocker opened.
+struct WalkFigures {
+    uint32_t longestEmpty = 0;  // the most moves in a row that change nothing, before the last item
+    uint32_t emptyMoves = 0;    // moves in such stretches longer than EMPTY_WALK
+    uint32_t toHole = 0;        // moves from taking the last item to the drop
+};
+constexpr uint32_t EMPTY_WALK = 20;
+
+WalkFigures walkFigures(const Completion& done);
 
 // Loads the level block into a fresh machine (headless, timer running), puts the
 // ball on the start square, draws the field, sets the generator to `startState` and

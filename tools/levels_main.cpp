@@ -9,9 +9,19 @@
 //                       with what the question-mark blockers hide (levelN-hidden.png)
 //   --keys LEVEL K      the keys of the completion of level LEVEL (1 to 7) with K
 //                       values drawn from the generator before play begins
+//   --play LEVEL K KEYS plays the keys ('U', 'D', 'L', 'R') from the start of level
+//                       LEVEL with K values drawn first, and shows the field as a
+//                       player would see it then: for trying a level by hand
 //   --strict            with --check, a completion outside 75 % to 100 % of the best
 //                       record's moves fails the check too
 //   --sources DIR       where the level sources are (default: the source tree's)
+//   --draft             check and draw the levels as their sources stand, not as
+//                       built into the program: for trying a level out
+//
+// The check fails a level whose completion walks more than EMPTY_LIMIT moves in a
+// row without changing anything, whose hole lies more than HOLE_LIMIT moves past the
+// last item, or whose completions over the teleport sequences stray more than
+// SPREAD_LIMIT percent from their median: the moves bonus must not be the dice's.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -40,11 +50,13 @@ constexpr int DEFAULT_SEQUENCES = 50;
 constexpr int START_ROW = 8, START_COL = 15;
 // The share of the best record's moves that a completion must need, in percent.
 constexpr int FIT_LOW = 75, FIT_HIGH = 100;
+constexpr uint32_t EMPTY_LIMIT = 40, HOLE_LIMIT = 20, SPREAD_LIMIT = 5;
 
 struct Options {
     std::string sources = BRISKEL_LEVEL_SOURCES;
     int sequences = DEFAULT_SEQUENCES;
     bool strict = false;  // the length window fails the check, not only shows
+    bool draft = false;   // the sources as they stand, not the built set
 };
 
 std::string sourcePath(const Options& options, int index)
@@ -84,7 +96,6 @@ std::string percentOf(uint32_t moves, uint32_t record)
 // The table, the source against the build, and the completions of one level.
 bool checkLevel(const Options& options, int index)
 {
-    const uint8_t* block = levelData(index);
     LevelSource source;
     if (!loadSource(options, index, source))
         return false;
@@ -93,6 +104,7 @@ bool checkLevel(const Options& options, int index)
 
     std::array<uint8_t, LEVEL_SIZE> fromSource{};
     writeLevelBlock(source.map, fromSource.data());
+    const uint8_t* block = options.draft ? fromSource.data() : levelData(index);
     if (std::memcmp(fromSource.data(), block, LEVEL_SIZE) != 0) {
         std::printf("  the built level differs from its source: rebuild\n");
         ok = false;
@@ -118,6 +130,8 @@ bool checkLevel(const Options& options, int index)
     std::vector<uint32_t> moves;
     uint32_t longestTime = 0;
     int teleports = 0;
+    WalkFigures worst;
+    uint32_t emptyMoves = 0, allMoves = 0;
     for (int k = 0; k < sequences; ++k) {
         const Completion done = playLevel(block, source.plan, generatorAfter(k));
         if (!done.completed) {
@@ -133,6 +147,11 @@ bool checkLevel(const Options& options, int index)
             ok = false;
         }
         moves.push_back(done.moves);
+        const WalkFigures figures = walkFigures(done);
+        worst.longestEmpty = std::max(worst.longestEmpty, figures.longestEmpty);
+        worst.toHole = std::max(worst.toHole, figures.toHole);
+        emptyMoves += figures.emptyMoves;
+        allMoves += done.moves;
         longestTime = std::max(longestTime, done.levelTime);
         teleports += done.teleports;
     }
@@ -148,6 +167,23 @@ bool checkLevel(const Options& options, int index)
         std::printf("  %s: completions should need %d%% to %d%% of the record's moves\n",
                     options.strict ? "WRONG" : "OUTSIDE THE WINDOW", FIT_LOW, FIT_HIGH);
         ok = ok && !options.strict;
+    }
+    const uint32_t spread = std::max(high - middle, middle - low) * 100;
+    std::printf("  walking: longest empty stretch %u moves, %.1f%% of moves in stretches over %u, hole %u moves"
+                " past the last item at most; spread %.1f%% of the median\n",
+                worst.longestEmpty, 100.0 * emptyMoves / allMoves, EMPTY_WALK, worst.toHole,
+                double(spread) / middle);
+    if (worst.longestEmpty > EMPTY_LIMIT) {
+        std::printf("  WRONG: a walk of %u moves changes nothing; at most %u\n", worst.longestEmpty, EMPTY_LIMIT);
+        ok = false;
+    }
+    if (worst.toHole > HOLE_LIMIT) {
+        std::printf("  WRONG: the hole is %u moves past the last item; at most %u\n", worst.toHole, HOLE_LIMIT);
+        ok = false;
+    }
+    if (spread > SPREAD_LIMIT * middle) {
+        std::printf("  WRONG: the teleports decide the length; at most %u%% from the median\n", SPREAD_LIMIT);
+        ok = false;
     }
     return ok;
 }
@@ -190,13 +226,21 @@ void frameCell(int r, int c, uint8_t colour)
     }
 }
 
-int draw(const std::string& dir)
+int draw(const Options& options, const std::string& dir)
 {
     constexpr uint8_t HIDDEN_FRAME = 46;  // yellow
     startLevelMachine();
     for (int index = 0; index < LEVEL_COUNT; ++index) {
         game.record->level = int8_t(index);
         loadLevelGrid();
+        if (options.draft) {
+            LevelSource source;
+            if (!loadSource(options, index, source))
+                return 1;
+            std::array<uint8_t, LEVEL_SIZE> fromSource{};
+            writeLevelBlock(source.map, fromSource.data());
+            copyLevelIntoGrid(fromSource.data());
+        }
         drawPlayfield();
         drawImageMasked(cellTop(START_ROW), cellLeft(START_COL), TileImageBank[TILE_IMAGE_BALL]);
         const std::string stem = dir + "/level" + std::to_string(index + 1);
@@ -223,17 +267,74 @@ int keys(const Options& options, int level, int draws)
     LevelSource source;
     if (level < 1 || level > LEVEL_COUNT || draws < 0 || !loadSource(options, level - 1, source))
         return 2;
-    const Completion done = playLevel(levelData(level - 1), source.plan, generatorAfter(draws));
-    std::printf("level %d, generator state %u at the start: %s, %u moves\n%s\n%s", level, done.startState,
-                done.completed ? "completed" : done.failure.c_str(), done.moves, done.keys.c_str(),
-                done.log.c_str());
+    std::array<uint8_t, LEVEL_SIZE> fromSource{};
+    writeLevelBlock(source.map, fromSource.data());
+    const uint8_t* block = options.draft ? fromSource.data() : levelData(level - 1);
+    const Completion done = playLevel(block, source.plan, generatorAfter(draws));
+    const WalkFigures figures = walkFigures(done);
+    std::printf("level %d, generator state %u at the start: %s, %u moves; longest empty stretch %u, hole %u"
+                " moves past the last item\n%s\n%s",
+                level, done.startState, done.completed ? "completed" : done.failure.c_str(), done.moves,
+                figures.longestEmpty, figures.toHole, done.keys.c_str(), done.log.c_str());
+    std::printf("moves at which the grid changed:");
+    for (uint32_t at : done.changedAt)
+        std::printf(" %u", at);
+    std::printf("\nlast item at move %u\n", done.clearedAt);
     return done.completed ? 0 : 1;
+}
+
+// The token a player sees on a square: what is hidden stays a question mark, the
+// hole sites look like any floor, and level 6's walls look like question marks.
+std::string seenToken(uint16_t value, int index)
+{
+    const uint16_t code = value & CELL_TILE_MASK;
+    if ((value & CELL_HIDDEN) || (index == 5 && code >= TILE_WALL_FIRST && code <= TILE_WALL_LAST))
+        return "?";
+    if (code < TILE_RUBY && !(value & CELL_PACKAGE))
+        return ".";
+    if (code < TILE_RUBY)
+        return ".+";
+    if (code >= TILE_WALL_FIRST && code <= TILE_WALL_LAST)
+        return "#";
+    return cellToken(value);
+}
+
+int play(const Options& options, int level, int draws, const std::string& keys)
+{
+    LevelSource source;
+    if (level < 1 || level > LEVEL_COUNT || draws < 0 || !loadSource(options, level - 1, source))
+        return 2;
+    std::array<uint8_t, LEVEL_SIZE> fromSource{};
+    writeLevelBlock(source.map, fromSource.data());
+    const uint8_t* block = options.draft ? fromSource.data() : levelData(level - 1);
+    const Completion done = replayLevel(block, keys, generatorAfter(draws));
+    const bool lost = !done.completed && done.failure.find("disposal unit") != std::string::npos;
+    std::printf("level %d after %zu keys: %s; moves %u, score %u, multiplier %d, items left %d\n", level,
+                keys.size(), done.completed ? "the ball dropped into the hole: level complete"
+                             : lost           ? "the ball went into a disposal unit: level lost"
+                                              : "waiting for a key",
+                done.moves, done.score, game.record->multiplier, game.itemsLeft);
+    std::printf("     ");
+    for (int c = FIRST_COL; c <= LAST_COL; ++c)
+        std::printf("%-4d", c);
+    std::printf("\n");
+    for (int r = FIRST_ROW; r <= LAST_ROW; ++r) {
+        std::printf("%3d  ", r);
+        for (int c = FIRST_COL; c <= LAST_COL; ++c) {
+            std::string token = seenToken(cell(r, c), level - 1);
+            if (r == game.ballRow && c == game.ballCol)
+                token = "@" + token;
+            std::printf("%-4s", token.c_str());
+        }
+        std::printf("\n");
+    }
+    return 0;
 }
 
 int usage()
 {
-    std::fprintf(stderr, "usage: briskel-levels [--sources DIR] [--sequences N] [--strict] "
-                         "(--dump | --check [LEVEL] | --draw DIR | --keys LEVEL K)\n");
+    std::fprintf(stderr, "usage: briskel-levels [--sources DIR] [--sequences N] [--strict] [--draft] "
+                         "(--dump | --check [LEVEL] | --draw DIR | --keys LEVEL K | --play LEVEL K KEYS)\n");
     return 2;
 }
 
@@ -243,10 +344,11 @@ int main(int argc, char** argv)
 {
     Options options;
     std::vector<std::string> args(argv + 1, argv + argc);
-    if (auto strict = std::find(args.begin(), args.end(), "--strict"); strict != args.end()) {
-        options.strict = true;
-        args.erase(strict);
-    }
+    for (auto [flag, value] : {std::pair{"--strict", &options.strict}, std::pair{"--draft", &options.draft}})
+        if (auto at = std::find(args.begin(), args.end(), flag); at != args.end()) {
+            *value = true;
+            args.erase(at);
+        }
     for (size_t i = 0; i + 1 < args.size();) {
         if (args[i] == "--sources") {
             options.sources = args[i + 1];
@@ -263,8 +365,10 @@ int main(int argc, char** argv)
     if (!args.empty() && args[0] == "--check" && args.size() <= 2)
         return check(options, args.size() == 2 ? std::atoi(args[1].c_str()) - 1 : -1);
     if (args.size() == 2 && args[0] == "--draw")
-        return draw(args[1]);
+        return draw(options, args[1]);
     if (args.size() == 3 && args[0] == "--keys")
         return keys(options, std::atoi(args[1].c_str()), std::atoi(args[2].c_str()));
+    if ((args.size() == 3 || args.size() == 4) && args[0] == "--play")
+        return play(options, std::atoi(args[1].c_str()), std::atoi(args[2].c_str()), args.size() == 4 ? args[3] : "");
     return usage();
 }
