@@ -167,7 +167,7 @@ TEST(LevelTable, NamesWhatABrokenLevelGetsWrong)
         {2, 16, 1, TILE_HOLE_SITE, "hole sites"},               // a third hole site in level 3
         {5, 16, 2, CELL_HIDDEN | 2, "empty question-mark blockers"},
         {6, 16, 3, TILE_GOLD, "gold and dividers"},
-        {3, 1, 3, 2, "teleporters a package could be pushed onto"},  // the wall behind a teleporter's door
+        {3, 7, 5, 2, "teleporters a package could be pushed onto"},  // the wall behind a teleporter's door
     };
     for (const auto& c : cases) {
         std::array<uint8_t, LEVEL_SIZE> block;
