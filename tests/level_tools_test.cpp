@@ -263,7 +263,9 @@ TEST(LevelPlayer, WalkFiguresCountWhatChangesNothing)
     EXPECT_EQ(done.clearedAt, 5u);
     const WalkFigures figures = walkFigures(done);
     EXPECT_EQ(figures.longestEmpty, 2u);  // the two squares walked before the gem
-    EXPECT_EQ(figures.emptyMoves, 0u);
+    EXPECT_EQ(figures.longWalkMoves, 0u);
+    // Of the 27 moves only the gem, the push and the switcher change the grid.
+    EXPECT_EQ(figures.emptyMoves, 27u - 3);
     EXPECT_EQ(figures.toHole, done.moves - 5);
     EXPECT_EQ(done.moves, 5u + 18 + 4);
 
@@ -277,8 +279,20 @@ TEST(LevelPlayer, WalkFiguresCountWhatChangesNothing)
     EXPECT_EQ(walked.clearedAt, 39u);
     const WalkFigures trip = walkFigures(walked);
     EXPECT_EQ(trip.longestEmpty, 35u);
-    EXPECT_EQ(trip.emptyMoves, 35u);
+    EXPECT_EQ(trip.longWalkMoves, 35u);
     EXPECT_EQ(trip.toHole, 22u);
+
+    // A bump opens a blocker between two moves: every move before it was empty.
+    // The hidden gold sits beside the trip's turning point, so the bump splits the
+    // 35 moves into the 17 walked before it and the 18 after it that change nothing
+    // (the 19th pushes).
+    squares[{9, 1}] = "$?";
+    const Built bumped = build(squares, "collect\ngo 8 1\nbump 9 1\npush 8 20 8 21\ngo 12 2\n");
+    const Completion opened = playLevel(bumped.block.data(), bumped.source.plan, 1);
+    ASSERT_TRUE(opened.completed) << opened.failure;
+    const WalkFigures split = walkFigures(opened);
+    EXPECT_EQ(split.longestEmpty, 18u);
+    EXPECT_EQ(split.longWalkMoves, 0u);
 }
 
 TEST(LevelPlayer, FailsOnWhatCannotBeDone)

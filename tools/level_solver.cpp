@@ -38,7 +38,7 @@ public:
     bool dropped = false;
     bool lost = false;
     int teleports = 0;
-    std::vector<uint32_t> changedAt;
+    std::vector<Completion::GridChange> changes;
     uint32_t clearedAt = 0;
 
     // One direction from the player, steered as the game loop steers it. A ball
@@ -48,11 +48,12 @@ public:
         LevelGrid before;
         std::memcpy(before, game.record->grid, sizeof before);
         const bool itemsWereLeft = game.itemsLeft != 0;
+        const uint32_t movesBefore = game.record->moves;
         const MoveOutcome outcome = steerBall(key);
         dropped = dropped || outcome == MOVE_INTO_HOLE;
         lost = lost || outcome == MOVE_INTO_DISPOSAL_UNIT;
         if (std::memcmp(before, game.record->grid, sizeof before) != 0)
-            changedAt.push_back(game.record->moves);
+            changes.push_back({game.record->moves, game.record->moves != movesBefore});
         if (itemsWereLeft && game.itemsLeft == 0)
             clearedAt = game.record->moves;
         if (outcome != MOVE_REFUSED && cell(game.ballRow, game.ballCol) == TILE_TELEPORTER)
@@ -473,7 +474,7 @@ void finishResult(Completion& result, const Rules& rules)
     result.score = record.score;
     result.teleports = rules.teleports;
     result.quolvites = record.quolvitesFound;
-    result.changedAt = rules.changedAt;
+    result.changes = rules.changes;
     result.clearedAt = rules.clearedAt;
 }
 
@@ -483,18 +484,23 @@ WalkFigures walkFigures(const Completion& done)
 {
     WalkFigures figures;
     uint32_t last = 0;  // the ball's start counts as a change
-    for (uint32_t at : done.changedAt) {
-        if (at > done.clearedAt)
-            break;
-        if (at > last) {
-            const uint32_t empty = at - last - 1;
+    uint32_t changingMoves = 0;
+    for (const Completion::GridChange& change : done.changes) {
+        if (change.moved && change.moves > last)
+            ++changingMoves;
+        // After the last item only the way to the hole counts, on its own.
+        if (change.moves <= done.clearedAt && (change.moves > last || !change.moved)) {
+            // A move that changed the grid is not empty; a bump changes the grid
+            // between two moves, so every move up to it was.
+            const uint32_t empty = change.moves - last - (change.moved ? 1 : 0);
             figures.longestEmpty = std::max(figures.longestEmpty, empty);
             if (empty > EMPTY_WALK)
-                figures.emptyMoves += empty;
+                figures.longWalkMoves += empty;
         }
-        last = at;
+        last = change.moves;
     }
     figures.toHole = done.moves - done.clearedAt;
+    figures.emptyMoves = done.moves - changingMoves;
     return figures;
 }
 

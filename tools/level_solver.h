@@ -27,7 +27,13 @@ struct Completion {
     uint32_t score = 0;       // from 0 at multiplier 1
     int teleports = 0;        // of the ball
     int quolvites = 0;
-    std::vector<uint32_t> changedAt;  // the move count after each key that changed the grid
+    // The keys that changed the grid: the move count after each, and whether the
+    // key made a move (a bump that opens a question-mark blocker makes none).
+    struct GridChange {
+        uint32_t moves;
+        bool moved;
+    };
+    std::vector<GridChange> changes;
     uint32_t clearedAt = 0;           // the move count when the last item went
     std::string log;          // one line per step: its source line, the moves so far, the ball
 };
@@ -37,9 +43,13 @@ struct Completion {
 // question-mark blocker opened.
 struct WalkFigures {
     uint32_t longestEmpty = 0;  // the most moves in a row that change nothing, before the last item
-    uint32_t emptyMoves = 0;    // moves in such stretches longer than EMPTY_WALK
+    uint32_t emptyMoves = 0;    // all moves that change nothing, the walk to the hole included
+    uint32_t longWalkMoves = 0; // moves in stretches of more than EMPTY_WALK that change nothing
     uint32_t toHole = 0;        // moves from taking the last item to the drop
 };
+// A walk longer than this that changes nothing is counted apart: it is the kind of
+// walking the levels should not have much of, where a few steps between two gems
+// are not.
 constexpr uint32_t EMPTY_WALK = 20;
 
 WalkFigures walkFigures(const Completion& done);

@@ -131,7 +131,7 @@ bool checkLevel(const Options& options, int index)
     uint32_t longestTime = 0;
     int teleports = 0;
     WalkFigures worst;
-    uint32_t emptyMoves = 0, allMoves = 0;
+    uint32_t emptyMoves = 0, longWalkMoves = 0, allMoves = 0;
     for (int k = 0; k < sequences; ++k) {
         const Completion done = playLevel(block, source.plan, generatorAfter(k));
         if (!done.completed) {
@@ -151,6 +151,7 @@ bool checkLevel(const Options& options, int index)
         worst.longestEmpty = std::max(worst.longestEmpty, figures.longestEmpty);
         worst.toHole = std::max(worst.toHole, figures.toHole);
         emptyMoves += figures.emptyMoves;
+        longWalkMoves += figures.longWalkMoves;
         allMoves += done.moves;
         longestTime = std::max(longestTime, done.levelTime);
         teleports += done.teleports;
@@ -169,10 +170,10 @@ bool checkLevel(const Options& options, int index)
         ok = ok && !options.strict;
     }
     const uint32_t spread = std::max(high - middle, middle - low) * 100;
-    std::printf("  walking: longest empty stretch %u moves, %.1f%% of moves in stretches over %u, hole %u moves"
-                " past the last item at most; spread %.1f%% of the median\n",
-                worst.longestEmpty, 100.0 * emptyMoves / allMoves, EMPTY_WALK, worst.toHole,
-                double(spread) / middle);
+    std::printf("  walking: longest empty stretch %u moves; %.1f%% of moves change nothing, %.1f%% in stretches over"
+                " %u; hole %u moves past the last item at most; spread %.1f%% of the median\n",
+                worst.longestEmpty, 100.0 * emptyMoves / allMoves, 100.0 * longWalkMoves / allMoves, EMPTY_WALK,
+                worst.toHole, double(spread) / middle);
     if (worst.longestEmpty > EMPTY_LIMIT) {
         std::printf("  WRONG: a walk of %u moves changes nothing; at most %u\n", worst.longestEmpty, EMPTY_LIMIT);
         ok = false;
@@ -276,9 +277,9 @@ int keys(const Options& options, int level, int draws)
                 " moves past the last item\n%s\n%s",
                 level, done.startState, done.completed ? "completed" : done.failure.c_str(), done.moves,
                 figures.longestEmpty, figures.toHole, done.keys.c_str(), done.log.c_str());
-    std::printf("moves at which the grid changed:");
-    for (uint32_t at : done.changedAt)
-        std::printf(" %u", at);
+    std::printf("moves at which the grid changed (b: a bump between moves):");
+    for (const Completion::GridChange& change : done.changes)
+        std::printf(change.moved ? " %u" : " %ub", change.moves);
     std::printf("\nlast item at move %u\n", done.clearedAt);
     return done.completed ? 0 : 1;
 }
