@@ -9,6 +9,7 @@ packages=(
   libgtest-dev
   xvfb xauth libx11-dev
   dpkg-dev file binutils desktop-file-utils appstream lintian man-db
+  clang libclang-rt-14-dev
 )
 build=(g++ cmake ninja-build pkg-config libsdl2-dev libadplug-dev libpng-dev)
 [ "${1:-}" = "--play" ] && packages=("${build[@]}")
