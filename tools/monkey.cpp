@@ -355,9 +355,11 @@ void writeFirstFile()
 }
 
 // The file as the next run will find it: whole, loadable, and keeping every saved
-// game that was there before (`used`, updated to the slots in use now) unless the
-// run offered the slot menu a game with no name to save.
-std::string checkFile(const std::filesystem::path& directory, bool (&used)[SAVED_GAME_COUNT], bool namelessSaveOffered)
+// game that was there before (`used`, updated to the slots in use now), except in a
+// slot that a game with no name was saved into: `kept` holds each slot's game as
+// the last check found it, so only a slot that was written over is excused.
+std::string checkFile(const std::filesystem::path& directory, bool (&used)[SAVED_GAME_COUNT],
+                      GameRecord (&kept)[SAVED_GAME_COUNT], bool namelessSaveOffered)
 {
     std::error_code error;
     const auto size = std::filesystem::file_size(directory / CONFIGURATION_FILE, error);
@@ -371,9 +373,13 @@ std::string checkFile(const std::filesystem::path& directory, bool (&used)[SAVED
             return "slot " + std::to_string(slot + 1) + " holds a game that would not be restored";
         // Saving a game with an empty name over a slot makes it blank, as the
         // player chose; nothing else may.
-        if (used[slot] && !slotUsedNow(slot) && !namelessSaveOffered)
+        const GameRecord& now = savedSlots.savedGames[slot];
+        const bool namelessSavedHere =
+            namelessSaveOffered && now.playerName[0] == 0 && std::memcmp(&now, &kept[slot], sizeof now) != 0;
+        if (used[slot] && !slotUsedNow(slot) && !namelessSavedHere)
             return "slot " + std::to_string(slot + 1) + " lost its saved game";
         used[slot] = slotUsedNow(slot);
+        kept[slot] = now;
     }
     for (int i = 1; i < HIGH_SCORE_COUNT; ++i)
         if (highScores.highScoreValues[i] > highScores.highScoreValues[i - 1])
@@ -395,8 +401,11 @@ void Session::play(uint64_t ticks)
     headless::reset({.directory = directory.string()});
     writeFirstFile();
     bool used[SAVED_GAME_COUNT] = {};
-    for (int slot = 0; slot < SAVED_GAME_COUNT; ++slot)
+    GameRecord kept[SAVED_GAME_COUNT] = {};
+    for (int slot = 0; slot < SAVED_GAME_COUNT; ++slot) {
         used[slot] = slotUsedNow(slot);
+        kept[slot] = savedSlots.savedGames[slot];
+    }
 
     while (tally.ticks < ticks && !fault) {
         // Each run is a machine of its own: with or without an FM card and a mouse.
@@ -430,7 +439,7 @@ void Session::play(uint64_t ticks)
         if (!fault && status != 0)
             fault = {"the program ended with status " + std::to_string(status), tally.runs, headless::ticksRun()};
         if (!fault)
-            if (std::string problem = checkFile(directory, used, eyes.namelessSaveOffered); !problem.empty())
+            if (std::string problem = checkFile(directory, used, kept, eyes.namelessSaveOffered); !problem.empty())
                 fault = {problem, tally.runs, headless::ticksRun()};
         ++tally.runs;
     }
