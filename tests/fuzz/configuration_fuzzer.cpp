@@ -5,7 +5,8 @@
 // written back. Nothing may crash, trip a sanitizer, hang, or change a saved game.
 //
 // The input's bytes past the file's 22,175 (which the loader ignores) are the
-// moves played in each restored slot, two bits a move, so the fuzzer steers play
+// moves played in each restored slot (and again after restarting its level from
+// the saved level-start snapshot), two bits a move, so the fuzzer steers play
 // too. An input of odd length runs on a machine with no FM card.
 #include <cstdint>
 #include <cstdlib>
@@ -40,6 +41,8 @@ struct Answers {
     bool slotChosen = false;
     std::vector<uint8_t> moves;     // arrow scan codes for play
     size_t nextMove = 0;
+    bool restarted = false;         // the level has been restarted from its snapshot once
+    int menuDowns = 0;              // Down presses still to make in the game menu
     uint32_t busyUntil = 0;
 };
 Answers answers;
@@ -52,11 +55,24 @@ void answer()
         return;
     answers.busyUntil = now + 1;
     if (wait == "play") {
-        // After the moves, ESC and the game menu's first item: back to the main menu.
+        // After the moves, ESC for the game menu: the first time "Restart level", so
+        // the level-start snapshot is played with the same moves; then "Main Menu".
         if (answers.nextMove == answers.moves.size())
             headless::key(now + 1, KEY_ESC);
         else
             headless::extendedKey(now + 1, answers.moves[answers.nextMove++]);
+    } else if (wait == "gameMenu") {
+        if (!answers.restarted) {
+            answers.restarted = true;
+            answers.menuDowns = 1;
+            answers.nextMove = 0;
+        }
+        if (answers.menuDowns > 0) {
+            --answers.menuDowns;
+            headless::extendedKey(now + 1, KEY_DOWN);
+        } else {
+            headless::key(now + 1, KEY_ENTER);
+        }
     } else if (wait == "saveSlots" || wait == "restoreSlots") {
         if (answers.slotDowns > 0) {
             --answers.slotDowns;
@@ -80,6 +96,7 @@ void restoreAndPlay(int slot, const std::vector<uint8_t>& moves)
     answers.slotChosen = false;
     answers.moves = moves;
     answers.nextMove = 0;
+    answers.restarted = false;
     savedGameMenu(0);
     if (input.lastKey == KEY_ESC)
         std::abort();  // the slot passed the check, so the menu restores it
