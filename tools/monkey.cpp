@@ -341,13 +341,37 @@ GameRecord nearlyWonGame()
     return record;
 }
 
-// The file the first run of a session finds: built-in tables, and the nearly won
-// game in the last five slots, so the end of the game is within a monkey's reach.
+// A game at the start of level `level` as play reaches it, so that random input
+// meets every level's arrows, teleporters, units and switchers, not only the
+// first level's, which is all a monkey ever clears its way out of.
+GameRecord levelStart(int level)
+{
+    const GameRecord saved = *game.record;
+    copyLevelIntoGrid(levelData(level));
+    GameRecord record{};
+    std::memcpy(record.grid, game.record->grid, sizeof record.grid);
+    *game.record = saved;
+    std::strcpy(record.playerName, "Monkey");
+    record.reserved = 5;
+    record.level = int8_t(level);
+    record.multiplier = 1;
+    record.ballRow = START_ROW;
+    record.ballCol = START_COL;
+    return record;
+}
+
+// The file the first run of a session finds: built-in tables, the start of levels
+// 2 to 7 in the first six slots, and the nearly won game in the last four, so every
+// level and the end of the game are within a monkey's reach.
 void writeFirstFile()
 {
     resetProgramState();
+    for (int slot = 0; slot < LEVEL_COUNT - 1; ++slot) {
+        savedSlots.savedGames[slot] = levelStart(slot + 1);
+        savedSlots.savedSnapshots[slot] = savedSlots.savedGames[slot];
+    }
     const GameRecord record = nearlyWonGame();
-    for (int slot = 5; slot < SAVED_GAME_COUNT; ++slot) {
+    for (int slot = LEVEL_COUNT - 1; slot < SAVED_GAME_COUNT; ++slot) {
         savedSlots.savedGames[slot] = record;
         savedSlots.savedSnapshots[slot] = record;
     }
