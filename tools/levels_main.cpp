@@ -79,6 +79,23 @@ bool loadSource(const Options& options, int index, LevelSource& level)
     return true;
 }
 
+// A level as the tool plays it: its source, and the block built from that source
+// (with --draft) or the one built into the program.
+struct Level {
+    LevelSource source;
+    std::array<uint8_t, LEVEL_SIZE> fromSource{};
+    const uint8_t* block = nullptr;
+};
+
+bool loadLevel(const Options& options, int index, Level& level)
+{
+    if (!loadSource(options, index, level.source))
+        return false;
+    writeLevelBlock(level.source.map, level.fromSource.data());
+    level.block = options.draft ? level.fromSource.data() : levelData(index);
+    return true;
+}
+
 bool hasTeleporters(const uint8_t* block)
 {
     for (int i = 0; i < LAST_ROW; ++i)
@@ -96,16 +113,15 @@ std::string percentOf(uint32_t moves, uint32_t record)
 // The table, the source against the build, and the completions of one level.
 bool checkLevel(const Options& options, int index)
 {
-    LevelSource source;
-    if (!loadSource(options, index, source))
+    Level level;
+    if (!loadLevel(options, index, level))
         return false;
+    const LevelSource& source = level.source;
+    const uint8_t* block = level.block;
     bool ok = true;
     std::printf("level %d \"%s\"\n", index + 1, source.name.c_str());
 
-    std::array<uint8_t, LEVEL_SIZE> fromSource{};
-    writeLevelBlock(source.map, fromSource.data());
-    const uint8_t* block = options.draft ? fromSource.data() : levelData(index);
-    if (std::memcmp(fromSource.data(), block, LEVEL_SIZE) != 0) {
+    if (std::memcmp(level.fromSource.data(), block, LEVEL_SIZE) != 0) {
         std::printf("  the built level differs from its source: rebuild\n");
         ok = false;
     }
@@ -235,12 +251,10 @@ int draw(const Options& options, const std::string& dir)
         game.record->level = int8_t(index);
         loadLevelGrid();
         if (options.draft) {
-            LevelSource source;
-            if (!loadSource(options, index, source))
+            Level level;
+            if (!loadLevel(options, index, level))
                 return 1;
-            std::array<uint8_t, LEVEL_SIZE> fromSource{};
-            writeLevelBlock(source.map, fromSource.data());
-            copyLevelIntoGrid(fromSource.data());
+            copyLevelIntoGrid(level.block);
         }
         drawPlayfield();
         drawImageMasked(cellTop(START_ROW), cellLeft(START_COL), TileImageBank[TILE_IMAGE_BALL]);
@@ -265,13 +279,10 @@ int draw(const Options& options, const std::string& dir)
 
 int keys(const Options& options, int level, int draws)
 {
-    LevelSource source;
-    if (level < 1 || level > LEVEL_COUNT || draws < 0 || !loadSource(options, level - 1, source))
+    Level played;
+    if (level < 1 || level > LEVEL_COUNT || draws < 0 || !loadLevel(options, level - 1, played))
         return 2;
-    std::array<uint8_t, LEVEL_SIZE> fromSource{};
-    writeLevelBlock(source.map, fromSource.data());
-    const uint8_t* block = options.draft ? fromSource.data() : levelData(level - 1);
-    const Completion done = playLevel(block, source.plan, generatorAfter(draws));
+    const Completion done = playLevel(played.block, played.source.plan, generatorAfter(draws));
     const WalkFigures figures = walkFigures(done);
     std::printf("level %d, generator state %u at the start: %s, %u moves; longest empty stretch %u, hole %u"
                 " moves past the last item\n%s\n%s",
@@ -302,13 +313,10 @@ std::string seenToken(uint16_t value, int index)
 
 int play(const Options& options, int level, int draws, const std::string& keys)
 {
-    LevelSource source;
-    if (level < 1 || level > LEVEL_COUNT || draws < 0 || !loadSource(options, level - 1, source))
+    Level played;
+    if (level < 1 || level > LEVEL_COUNT || draws < 0 || !loadLevel(options, level - 1, played))
         return 2;
-    std::array<uint8_t, LEVEL_SIZE> fromSource{};
-    writeLevelBlock(source.map, fromSource.data());
-    const uint8_t* block = options.draft ? fromSource.data() : levelData(level - 1);
-    const Completion done = replayLevel(block, keys, generatorAfter(draws));
+    const Completion done = replayLevel(played.block, keys, generatorAfter(draws));
     const bool lost = !done.completed && done.failure.find("disposal unit") != std::string::npos;
     std::printf("level %d after %zu keys: %s; moves %u, score %u, multiplier %d, items left %d\n", level,
                 keys.size(), done.completed ? "the ball dropped into the hole: level complete"
