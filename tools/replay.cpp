@@ -5,17 +5,41 @@
 // which render_sound turns into a WAV file. With --dir the program's current
 // directory is the real directory DIR, so bk.cfg is read from there at start-up
 // and written there at shutdown; without it the directory is held in memory.
+//
+// A script that briskel --record wrote also says which configuration file the run
+// started from and how it ended: a different file is warned about, and an end
+// other than the recorded one makes the status 3.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/headless/headless.h"
 #include "platform/headless/replay_script.h"
 #include "platform/synth/sound_stream.h"
+#include "platform/whole_files.h"
+#include "shell/configuration.h"
 #include "shell/shell.h"
-#include "tools/state_dump.h"
+#include "shell/state_dump.h"
+
+namespace {
+
+// The digest of the configuration file the replay starts from.
+std::string startingConfig(const std::string& directory)
+{
+    if (directory.empty())
+        return configDigest(nullptr, 0, false);
+    std::vector<uint8_t> data(1 << 20);
+    size_t got = 0;
+    const std::string path = directory + "/" + CONFIGURATION_FILE;
+    if (!readWholeFile(path.c_str(), data.data(), data.size(), got))
+        return configDigest(nullptr, 0, false);
+    return configDigest(data.data(), got, true);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -41,25 +65,43 @@ int main(int argc, char** argv)
     std::stringstream text;
     text << file.rdbuf();
 
-    headless::reset(options);
+    ReplayScript script;
     std::string error;
-    if (!headless::loadReplayScript(text.str(), error)) {
+    if (!parseReplayScript(text.str(), script, error)) {
         std::fprintf(stderr, "briskel-replay: %s: %s\n", argv[1], error.c_str());
         return 2;
     }
+    if (script.sound == 0)
+        options.sound = false;
+    if (!script.config.empty() && script.config != startingConfig(options.directory))
+        std::fprintf(stderr,
+                     "briskel-replay: warning: %s was recorded from another %s (%s); it may not end as recorded\n",
+                     argv[1], CONFIGURATION_FILE, script.config.c_str());
+    headless::reset(options);
+    headless::scheduleReplay(script);
     int status = 0;
     try {
         status = headless::run(briskelMain);
     } catch (const headless::Hang& hang) {
         std::printf("hang: %s\n", hang.what());
-        std::fputs(stateDump().c_str(), stdout);
+        std::fputs(stateDump(headless::ticksRun(), headless::output()).c_str(), stdout);
         return 1;
     }
     if (argc >= 3 && !headless::saveFramePng(argv[2]))
         std::fprintf(stderr, "briskel-replay: cannot write %s\n", argv[2]);
     if (argc == 4 && !writeSoundStream(argv[3], headless::soundStream()))
         std::fprintf(stderr, "briskel-replay: cannot write %s\n", argv[3]);
-    std::printf("exit: %d\n", status);
-    std::fputs(stateDump().c_str(), stdout);
+    std::string dump =
+        "exit: " + std::to_string(status) + "\n" + stateDump(headless::ticksRun(), headless::output());
+    std::fputs(dump.c_str(), stdout);
+    if (dump.back() != '\n')
+        dump += '\n';
+    if (!script.endDump.empty()) {
+        const std::string difference = dumpDifference(script.endDump, dump);
+        if (!difference.empty()) {
+            std::fprintf(stderr, "briskel-replay: %s did not end as recorded: %s\n", argv[1], difference.c_str());
+            return 3;
+        }
+    }
     return 0;
 }

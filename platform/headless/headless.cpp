@@ -154,6 +154,11 @@ void joystick(uint32_t tick, int countX, int countY, int buttons)
 }
 
 void joystickGone(uint32_t tick) { addEvent({ScriptEvent::JOYSTICK_GONE, tick}); }
+
+void joystickAtStart(int countX, int countY, int buttons)
+{
+    deliver({ScriptEvent::JOYSTICK, 0, countX, countY, buttons});
+}
 void closeWindow(uint32_t tick) { addEvent({ScriptEvent::CLOSE_WINDOW, tick}); }
 
 void at(uint32_t tick, std::function<void()> check)

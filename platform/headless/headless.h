@@ -48,6 +48,7 @@ void mouseMotion(uint32_t tick, int mickeysX, int mickeysY);
 void mouseButtons(uint32_t tick, int buttons);   // 1 left, 2 right; held until changed
 void joystick(uint32_t tick, int countX, int countY, int buttons);  // connected
 void joystickGone(uint32_t tick);
+void joystickAtStart(int countX, int countY, int buttons);  // connected before the first tick
 void closeWindow(uint32_t tick);  // the player closes the window
 
 // Runs `check` inside platformIdle() once tick t has run: a test's look at the

@@ -292,6 +292,16 @@ bool KeyBuffer::push(DosKey key)
     return true;
 }
 
+bool KeyBuffer::takeKey(DosKey& key)
+{
+    if (count_ == 0 || headRead_ != 0)
+        return false;
+    key = keys_[head_];
+    head_ = (head_ + 1) % CAPACITY;
+    --count_;
+    return true;
+}
+
 uint8_t KeyBuffer::readByte()
 {
     if (count_ == 0)

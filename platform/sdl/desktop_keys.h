@@ -72,6 +72,8 @@ public:
     bool push(DosKey key);
     bool waiting() const { return count_ > 0; }
     uint8_t readByte();  // 0 when empty
+    // The oldest key whole (none of it read yet); false when empty.
+    bool takeKey(DosKey& key);
     void clear() { head_ = count_ = headRead_ = 0; }
 
 private:

@@ -75,6 +75,10 @@ DesktopOptions parseDesktopOptions(int argc, const char* const* argv)
             if (!takeValue() || value.empty())
                 return wrong("--data-dir needs a folder");
             options.dataDir = value;
+        } else if (name == "--record" || name == "--playback") {
+            if (!takeValue() || value.empty())
+                return wrong(std::string(name) + " needs a file");
+            (name == "--record" ? options.recordFile : options.playbackFile) = value;
         } else {
             return wrong("unknown option '" + std::string(arg) + "'");
         }
@@ -83,6 +87,8 @@ DesktopOptions parseDesktopOptions(int argc, const char* const* argv)
     // fullscreen; with --fullscreen too, it is the size to come back to.
     if (options.scale > 0 && !options.fullscreen)
         options.fullscreen = false;
+    if (!options.recordFile.empty() && options.recordFile == options.playbackFile)
+        return wrong("--record would overwrite the demo that --playback plays");
     return options;
 }
 
@@ -99,6 +105,9 @@ std::string desktopUsage()
            "); with\n"
            "                   --fullscreen, the window to come back to\n"
            "  --data-dir DIR   keep bk.cfg, briskel.ini and screenshots in DIR\n"
+           "  --record FILE    write everything the game receives into FILE, a demo\n"
+           "                   that replays the run exactly\n"
+           "  --playback FILE  play the demo in FILE in the window; Esc twice stops it\n"
            "  --help           show this text and end\n"
            "  --version        show the version and end\n"
            "\n"

@@ -12,6 +12,8 @@ struct DesktopOptions {
     std::optional<bool> fullscreen;  // --fullscreen or --window (or --scale alone); unset: as last time
     int scale = 0;                   // --scale N: the window N times 320 x 240; 0: as last time
     std::string dataDir;             // --data-dir DIR; empty: the usual place
+    std::string recordFile;          // --record FILE: write the run down as a demo
+    std::string playbackFile;        // --playback FILE: play a demo in the window
     std::string error;               // with WRONG: what was wrong, for the player
 };
 

@@ -20,3 +20,14 @@ int TickSchedule::due(int64_t nowNs)
     ticksRun_ += owed;
     return int(owed);
 }
+
+bool TickSchedule::takeOne(int64_t nowNs)
+{
+    const int64_t owed = (nowNs - baseNs_) / TICK_NS - ticksRun_;
+    if (owed <= 0)
+        return false;
+    if (owed > MAX_CATCH_UP_TICKS)
+        ticksRun_ += owed - MAX_CATCH_UP_TICKS;
+    ++ticksRun_;
+    return true;
+}

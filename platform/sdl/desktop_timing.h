@@ -17,6 +17,9 @@ public:
     bool started() const { return started_; }
     // The number of ticks to run now (0 to MAX_CATCH_UP_TICKS); counts them as run.
     int due(int64_t nowNs);
+    // Whether one tick is due now; counts it as run. For a clock that runs one tick
+    // at a time: past MAX_CATCH_UP_TICKS behind, the rest are let go as in due().
+    bool takeOne(int64_t nowNs);
     int64_t nextDueNs() const { return baseNs_ + (ticksRun_ + 1) * TICK_NS; }
 
 private:

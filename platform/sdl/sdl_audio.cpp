@@ -17,6 +17,7 @@
 #include <mutex>
 
 #include "platform/platform.h"
+#include "platform/sdl/sdl_platform.h"
 #include "platform/synth/sound_renderer.h"
 #include "platform/synth/tick_scheduler.h"
 
@@ -224,6 +225,7 @@ bool platformSoundOpen()
     if (!openTried) {
         openTried = true;
         openOutput();
+        sdlDemoSound(output != nullptr);
     }
     return output != nullptr;
 }

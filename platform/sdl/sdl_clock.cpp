@@ -15,10 +15,13 @@ namespace {
 
 struct Clock {
     TickSchedule schedule;
-    uint32_t ticks = 1000;  // the time base starts well away from 0
+    uint32_t ticks = SDL_START_TICKS;
     void (*tickHandler)() = nullptr;
     void (*quitHandler)() = nullptr;
     bool eventsStarted = false;
+    // In a demo the window's close (or a request to stop) waits for the next
+    // hand-over, where it takes its place among the inputs.
+    const char* closeArrived = nullptr;
 };
 Clock tickClock;
 
@@ -43,8 +46,11 @@ void catchStopRequests()
 
 void handleEvent(const SDL_Event& event, int64_t nowNs)
 {
-    if (event.type == SDL_QUIT)
-        sdlQuitProgram("window closed");
+    if (event.type == SDL_QUIT) {
+        if (!sdlDemoActive())
+            sdlQuitProgram("window closed");
+        tickClock.closeArrived = "window closed";
+    }
     if (event.type == SDL_WINDOWEVENT)
         sdlDisplayEvent(event.window);
     sdlInputEvent(event, nowNs);
@@ -115,6 +121,7 @@ void sdlQuitProgram(const char* why)
         tickClock.quitHandler = nullptr;
         handler();
     }
+    sdlDemoFinish(0);
     std::exit(0);
 }
 
@@ -132,6 +139,7 @@ void platformSetQuitHandler(void (*handler)())
 
 void platformExit(int status)
 {
+    sdlDemoFinish(status);
     std::fflush(stdout);
     std::exit(status);
 }
@@ -155,9 +163,51 @@ void sdlTrace(const char* format, ...)
     va_end(args);
 }
 
+namespace {
+
+// A demo's idle, the headless platform's in real time: wait for the next tick
+// (a machine that fell behind waits for none), run just that one, then hand the
+// input over. The game sees the same ticks and the same input at the same reads
+// however loaded the machine is; the price is that input waits for the tick.
+void demoIdle()
+{
+    int64_t now = sdlNowNs();
+    if (!tickClock.schedule.started())
+        tickClock.schedule.start(now);
+    for (;;) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event))
+            handleEvent(event, now);
+        if (stopRequested) {
+            stopRequested = 0;
+            tickClock.closeArrived = "asked to stop";
+        }
+        sdlInputTime(now);
+        if (tickClock.schedule.takeOne(now))
+            break;
+        sdlPresent(false);
+        sleepUntil(std::min(tickClock.schedule.nextDueNs(), sdlInputNextDueNs()));
+        now = sdlNowNs();
+    }
+    ++tickClock.ticks;
+    if (tickClock.tickHandler)
+        tickClock.tickHandler();
+    const char* closing = tickClock.closeArrived;
+    tickClock.closeArrived = nullptr;
+    if (sdlDemoHandOver(tickClock.ticks - SDL_START_TICKS, closing != nullptr))
+        sdlQuitProgram(closing ? closing : "closed in the demo");
+    sdlPresent(false);
+}
+
+} // namespace
+
 void platformIdle(const char*)
 {
     sdlStartEvents();
+    if (sdlDemoActive()) {
+        demoIdle();
+        return;
+    }
     int64_t now = sdlNowNs();
     if (!tickClock.schedule.started())
         tickClock.schedule.start(now);

@@ -1,4 +1,5 @@
 // Keyboard, mouse and game controllers from SDL events into the DOS-style state.
+#include <deque>
 #include <vector>
 
 #include "platform/platform.h"
@@ -25,9 +26,22 @@ struct Input {
 };
 Input input;
 
+// While a demo is recorded or played, the game reads this instead of the live
+// devices: input reaches it only when the platform hands it over, once a tick,
+// as the headless platform does, so a replay gives it the same at the same reads.
+struct Handed {
+    bool active = false;
+    bool ignoreLive = false;  // a playback: the player's own input goes nowhere
+    std::deque<uint8_t> keyboard;
+    int mickeysX = 0, mickeysY = 0, buttons = 0;
+    bool joystick = false;
+    JoystickCounts counts;
+};
+Handed handed;
+
 void pushKey(DosKey key)
 {
-    if (key.count == 0)
+    if (key.count == 0 || handed.ignoreLive)
         return;
     if (!input.keyboard.push(key))
         sdlTrace("keyboard buffer full, key lost");
@@ -88,6 +102,8 @@ void keyDown(const SDL_KeyboardEvent& event, int64_t nowNs)
     input.textKey = scancode;
     if (platformKey != PlatformKey::NONE)
         runPlatformKey(platformKey);
+    else if (handed.ignoreLive && scancode == SDL_SCANCODE_ESCAPE)
+        sdlDemoEscape(nowNs);
     else
         pushKey(translation.key);
 }
@@ -249,10 +265,17 @@ void sdlReleaseMouse()
     sdlTrace("mouse released");
 }
 
-bool platformKeyWaiting() { return input.keyboard.waiting(); }
+bool platformKeyWaiting() { return handed.active ? !handed.keyboard.empty() : input.keyboard.waiting(); }
 
 uint8_t platformReadKeyByte()
 {
+    if (handed.active) {
+        if (handed.keyboard.empty())
+            return 0;
+        const uint8_t byte = handed.keyboard.front();
+        handed.keyboard.pop_front();
+        return byte;
+    }
     const bool waiting = input.keyboard.waiting();
     const uint8_t byte = input.keyboard.readByte();
     if (waiting)
@@ -271,6 +294,13 @@ bool platformMousePresent() { return sdlDisplayAvailable(); }
 
 void platformMouseRead(int& mickeysX, int& mickeysY, int& buttons)
 {
+    if (handed.active) {
+        mickeysX = handed.mickeysX;
+        mickeysY = handed.mickeysY;
+        buttons = handed.buttons;
+        handed.mickeysX = handed.mickeysY = 0;
+        return;
+    }
     mickeysX = mickeysY = buttons = 0;
     if (!input.mouseCaptured)
         return;
@@ -278,17 +308,111 @@ void platformMouseRead(int& mickeysX, int& mickeysY, int& buttons)
     buttons = input.mouseButtons;
 }
 
-bool platformJoystickRead(int& countX, int& countY, int& buttons)
+namespace {
+
+bool readControllers(JoystickCounts& counts)
 {
     startDevices();
-    countX = countY = buttons = 0;
+    counts = {};
     if (input.controllers.empty())
         return false;
-    JoystickCounts merged = padToCounts(readPad(input.controllers.front()));
+    counts = padToCounts(readPad(input.controllers.front()));
     for (size_t i = 1; i < input.controllers.size(); ++i)
-        merged = mergeCounts(merged, padToCounts(readPad(input.controllers[i])));
-    countX = merged.x;
-    countY = merged.y;
-    buttons = merged.buttons;
+        counts = mergeCounts(counts, padToCounts(readPad(input.controllers[i])));
     return true;
+}
+
+bool sameCounts(const JoystickCounts& a, const JoystickCounts& b)
+{
+    return a.x == b.x && a.y == b.y && a.buttons == b.buttons;
+}
+
+void handKey(const DosKey& key)
+{
+    for (int i = 0; i < key.count; ++i)
+        handed.keyboard.push_back(key.bytes[i]);
+}
+
+} // namespace
+
+bool platformJoystickRead(int& countX, int& countY, int& buttons)
+{
+    JoystickCounts counts;
+    const bool connected = handed.active ? handed.joystick : readControllers(counts);
+    if (handed.active)
+        counts = handed.joystick ? handed.counts : JoystickCounts{};
+    countX = counts.x;
+    countY = counts.y;
+    buttons = counts.buttons;
+    return connected;
+}
+
+bool sdlInputStartHandOver(bool ignoreLive, ReplayEvent& startJoystick)
+{
+    handed = {};
+    handed.active = true;
+    handed.ignoreLive = ignoreLive;
+    if (ignoreLive || !readControllers(handed.counts))
+        return false;
+    handed.joystick = true;
+    startJoystick = {ReplayEvent::JOYSTICK, 0, handed.counts.x, handed.counts.y, handed.counts.buttons};
+    return true;
+}
+
+void sdlInputTakeArrivals(uint32_t tick, std::vector<ReplayEvent>& events)
+{
+    for (DosKey key; input.keyboard.takeKey(key);) {
+        handKey(key);
+        events.push_back(key.count == 1 ? ReplayEvent{ReplayEvent::KEY, tick, key.bytes[0]}
+                                        : ReplayEvent{ReplayEvent::EXT, tick, key.bytes[1]});
+    }
+    int mx = 0, my = 0;
+    if (input.mouseCaptured)
+        input.mickeys.take(mx, my);
+    if (mx || my) {
+        handed.mickeysX += mx;
+        handed.mickeysY += my;
+        events.push_back({ReplayEvent::MOUSE, tick, mx, my});
+    }
+    const int buttons = input.mouseCaptured ? input.mouseButtons : 0;
+    if (buttons != handed.buttons) {
+        handed.buttons = buttons;
+        events.push_back({ReplayEvent::BUTTONS, tick, buttons});
+    }
+    JoystickCounts counts;
+    const bool connected = readControllers(counts);
+    if (connected != handed.joystick || (connected && !sameCounts(counts, handed.counts))) {
+        handed.joystick = connected;
+        handed.counts = counts;
+        events.push_back(connected ? ReplayEvent{ReplayEvent::JOYSTICK, tick, counts.x, counts.y, counts.buttons}
+                                   : ReplayEvent{ReplayEvent::NO_JOYSTICK, tick});
+    }
+}
+
+void sdlInputApply(const ReplayEvent& event)
+{
+    switch (event.kind) {
+    case ReplayEvent::KEY:
+        handKey(dosChar(uint8_t(event.a)));
+        break;
+    case ReplayEvent::EXT:
+        handKey(dosScan(uint8_t(event.a)));
+        break;
+    case ReplayEvent::MOUSE:
+        handed.mickeysX += event.a;
+        handed.mickeysY += event.b;
+        break;
+    case ReplayEvent::BUTTONS:
+        handed.buttons = event.a;
+        break;
+    case ReplayEvent::JOYSTICK:
+        handed.joystick = true;
+        handed.counts = {event.a, event.b, event.c};
+        break;
+    case ReplayEvent::NO_JOYSTICK:
+        handed.joystick = false;
+        break;
+    case ReplayEvent::CLOSE:
+        break;
+    }
 }

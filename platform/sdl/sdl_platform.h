@@ -4,6 +4,14 @@
 #include <SDL.h>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/replay_script.h"
+
+// The time base at the start of a run, as on the headless platform, so that a
+// demo's ticks count the same on both.
+constexpr uint32_t SDL_START_TICKS = 1000;
 
 // The monotonic clock, in nanoseconds from an arbitrary start.
 int64_t sdlNowNs();
@@ -44,3 +52,25 @@ void sdlInputEvent(const SDL_Event& event, int64_t nowNs);
 void sdlInputTime(int64_t nowNs);  // delivers the typematic repeats that are due
 int64_t sdlInputNextDueNs();
 void sdlReleaseMouse();
+// From a demo's start on, the game reads only what is handed over. A recording
+// takes the controller connected at start (true, with its counts in
+// `startJoystick`); a playback (`ignoreLive`) leaves the player's input unread.
+bool sdlInputStartHandOver(bool ignoreLive, ReplayEvent& startJoystick);
+// Recording: what arrived since the last hand-over goes to the game, each input
+// described as an event stamped `tick`.
+void sdlInputTakeArrivals(uint32_t tick, std::vector<ReplayEvent>& events);
+void sdlInputApply(const ReplayEvent& event);  // playback: a scripted input to the game
+
+// sdl_demo.cpp: recording (--record) and playing back (--playback) demos.
+// Both are started by main before the game, after entering the data folder.
+bool sdlDemoRecord(const std::string& path, std::string& error);
+bool sdlDemoPlayBack(const std::string& path, std::string& error);
+bool sdlDemoActive();     // either: the clock then runs one tick per idle
+bool sdlDemoPlaying();    // files are not written, the player's input is ignored
+// After each tick in a demo: hands input over (and writes it down). Returns true
+// when the window's close reaches the game now.
+bool sdlDemoHandOver(uint32_t ticksRun, bool closeArrived);
+void sdlDemoEscape(int64_t nowNs);     // ESC in a playback: twice in 2 s stops it
+void sdlDemoSound(bool present);       // the answer the game got about the FM card
+void sdlDemoOutput(const char* text);  // what went to standard output
+void sdlDemoFinish(int status);        // the program ends with `status`

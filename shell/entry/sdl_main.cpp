@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <pwd.h>
 #include <unistd.h>
@@ -56,6 +57,11 @@ int main(int argc, char** argv)
     case DesktopOptions::PLAY:
         break;
     }
+    // Named from where the player started the program, before the data folder.
+    const auto absolute = [](const std::string& path) {
+        return path.empty() ? path : std::filesystem::absolute(path).string();
+    };
+    const std::string recordFile = absolute(options.recordFile), playbackFile = absolute(options.playbackFile);
     const std::string folder = dataFolder(
         {options.dataDir, std::getenv("BRISKEL_DATA_DIR"), std::getenv("XDG_DATA_HOME"), homeFolder(), INSTALLED});
     if (!folder.empty()) {
@@ -67,6 +73,17 @@ int main(int argc, char** argv)
             return 1;
         }
     }
+    std::string error;
+    if (!playbackFile.empty() && !sdlDemoPlayBack(playbackFile, error)) {
+        std::fprintf(stderr, "briskel: %s\n", error.c_str());
+        return 2;
+    }
+    if (!recordFile.empty() && !sdlDemoRecord(recordFile, error)) {
+        std::fprintf(stderr, "briskel: %s\n", error.c_str());
+        return 1;
+    }
     sdlConfigureDisplay(options.fullscreen, options.scale);
-    return briskelMain();
+    const int status = briskelMain();
+    sdlDemoFinish(status);
+    return status;
 }

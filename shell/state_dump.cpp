@@ -1,5 +1,5 @@
-// The state dump of replays.
-#include "tools/state_dump.h"
+// The state dump that ends a replay or a recording.
+#include "shell/state_dump.h"
 
 #include <cstdio>
 
@@ -8,13 +8,12 @@
 #include "game/game_record.h"
 #include "menus/high_scores_table.h"
 #include "platform/frame.h"
-#include "platform/headless/headless.h"
 
-std::string stateDump()
+std::string stateDump(uint32_t ticksRun, const std::string& output)
 {
     std::string out;
     char line[160];
-    std::snprintf(line, sizeof line, "tick: %u\n", headless::ticksRun());
+    std::snprintf(line, sizeof line, "tick: %u\n", ticksRun);
     out += line;
     const GameRecord& record = *game.record;
     std::snprintf(line, sizeof line, "player: \"%s\" game in progress: %d saved: %d\n",
@@ -45,6 +44,6 @@ std::string stateDump()
                       static_cast<unsigned long>(bestRecords[level].time));
         out += line;
     }
-    out += "output:\n" + headless::output();
+    out += "output:\n" + output;
     return out;
 }
