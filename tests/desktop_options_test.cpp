@@ -46,6 +46,11 @@ TEST(DesktopOptions, ReadsEachOption)
     EXPECT_EQ(all.fullscreen, std::optional<bool>(false));
     EXPECT_EQ(all.scale, 4);
     EXPECT_EQ(all.dataDir, "/tmp/b");
+
+    const DesktopOptions demos = parse({"--playback", "a.demo", "--record=b.demo"});
+    EXPECT_EQ(demos.action, DesktopOptions::PLAY);
+    EXPECT_EQ(demos.playbackFile, "a.demo");
+    EXPECT_EQ(demos.recordFile, "b.demo");
 }
 
 TEST(DesktopOptions, RefusesWhatItDoesNotKnowAndSaysWhat)
@@ -66,7 +71,10 @@ TEST(DesktopOptions, RefusesWhatItDoesNotKnowAndSaysWhat)
         {{"--fullscreen=yes"}, "--fullscreen=yes"},
         {{"--data-dir"}, "--data-dir"},
         {{"--data-dir="}, "--data-dir"},
-        {{"--help", "--bogus"}, "--bogus"},  // a wrong line is wrong, help or not
+        {{"--help", "--bogus"}, "--bogus"},
+        {{"--record"}, "--record"},
+        {{"--playback="}, "--playback"},
+        {{"--playback", "a", "--record", "a"}, "overwrite"},  // a wrong line is wrong, help or not
     };
     for (const auto& c : cases) {
         const DesktopOptions options = parse(c.args);
@@ -78,7 +86,8 @@ TEST(DesktopOptions, RefusesWhatItDoesNotKnowAndSaysWhat)
 TEST(DesktopOptions, HelpNamesEveryOption)
 {
     const std::string usage = desktopUsage();
-    for (const char* option : {"--fullscreen", "--window", "--scale N", "--data-dir DIR", "--help", "--version",
+    for (const char* option : {"--fullscreen", "--window", "--scale N", "--data-dir DIR", "--record FILE",
+                               "--playback FILE", "--help", "--version",
                                "bk.cfg", "briskel.ini", "XDG_DATA_HOME", "BRISKEL_DATA_DIR"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     EXPECT_EQ(desktopVersion().rfind("briskel ", 0), 0u);

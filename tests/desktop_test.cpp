@@ -290,6 +290,25 @@ TEST(DesktopTiming, CatchesUpAfterAStallButNoMoreThanASecond)
     EXPECT_EQ(schedule.due(5550 * MS), 1);
 }
 
+TEST(DesktopTiming, OneTickAtATimeRunsEveryTickOnceAndLetsGoPastASecond)
+{
+    TickSchedule schedule;
+    schedule.start(0);
+    EXPECT_FALSE(schedule.takeOne(49 * MS));
+    // Half a second behind: ten ticks, one a call, then none until the next is due.
+    int taken = 0;
+    while (schedule.takeOne(500 * MS))
+        ++taken;
+    EXPECT_EQ(taken, 10);
+    EXPECT_EQ(schedule.nextDueNs(), 550 * MS);
+    // Five seconds behind: only the last second's worth is run.
+    taken = 0;
+    while (schedule.takeOne(5500 * MS))
+        ++taken;
+    EXPECT_EQ(taken, MAX_CATCH_UP_TICKS);
+    EXPECT_EQ(schedule.nextDueNs(), 5550 * MS);
+}
+
 class DesktopFiles : public ::testing::Test {
 protected:
     void SetUp() override
