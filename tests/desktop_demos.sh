@@ -47,16 +47,17 @@ ending run.demo | grep -q '^player: "Alice" game in progress: 1' || fail "the en
 "$replay" run.demo >replay.txt 2>replay_err.txt || { cat replay_err.txt; fail "briskel-replay did not end as recorded"; }
 diff <(ending run.demo) replay.txt || fail "the headless replay's dump differs"
 
-# The recorded run left a bk.cfg here; the playback starts, as the run did, from none.
-mkdir fresh
-SDL_AUDIODRIVER=dummy "$briskel" --playback run.demo --record again.demo --data-dir fresh >out.txt 2>err.txt &
+# The recorded run left a bk.cfg here; played back in the same folder, as a player
+# would, the run starts as it did, from none, and the file is left as it is.
+cp bk.cfg left.cfg
+SDL_AUDIODRIVER=dummy "$briskel" --playback run.demo --record again.demo >out.txt 2>err.txt &
 pid=$!
 "$poke" wait BRISKEL 10 || fail "no window for the playback"
 k Down 0.5; k x 0.5                 # the player's keys do not reach the game
 wait_end 600
 grep -q "the playback ended as recorded" err.txt || fail "the playback did not end as recorded"
 grep -q "recorded from another" err.txt && fail "warned of another bk.cfg"
-[ -e fresh/bk.cfg ] && fail "the playback wrote bk.cfg"
+cmp -s bk.cfg left.cfg || fail "the playback changed bk.cfg"
 diff <(events run.demo) <(events again.demo) || fail "the playback handed the game other input"
 diff <(ending run.demo) <(ending again.demo) || fail "the playback's dump differs"
 echo "desktop demos: recorded under load, replayed headless and played back in the window, all alike"

@@ -3,6 +3,7 @@
 // platform (one tick per idle, input handed over after the tick), so the script
 // says exactly what the game received and where.
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -26,6 +27,7 @@ struct Demo {
     int64_t escapeNs = 0;
     bool escaped = false;
     bool finished = false;
+    bool withoutConfiguration = false;  // played back as recorded: with no bk.cfg
 };
 Demo demo;
 
@@ -69,7 +71,10 @@ bool sdlDemoPlayBack(const std::string& path, std::string& error)
         error = path + ": " + error;
         return false;
     }
-    if (!demo.script.config.empty() && demo.script.config != startingConfig())
+    // A run that started with no bk.cfg is played back with none, whatever the
+    // folder holds now: the recorded run itself wrote one when it ended.
+    demo.withoutConfiguration = demo.script.config == configDigest(nullptr, 0, false);
+    if (!demo.script.config.empty() && !demo.withoutConfiguration && demo.script.config != startingConfig())
         std::fprintf(stderr, "briskel: warning: %s was recorded from another %s (%s); it may not end as recorded\n",
                      path.c_str(), CONFIGURATION_FILE, demo.script.config.c_str());
     demo.playing = true;
@@ -108,6 +113,10 @@ bool sdlDemoRecord(const std::string& path, std::string& error)
 
 bool sdlDemoActive() { return demo.playing || demo.record; }
 bool sdlDemoPlaying() { return demo.playing; }
+bool sdlDemoHidesFile(const char* name)
+{
+    return demo.playing && demo.withoutConfiguration && std::strcmp(name, CONFIGURATION_FILE) == 0;
+}
 
 bool sdlDemoHandOver(uint32_t ticksRun, bool closeArrived)
 {

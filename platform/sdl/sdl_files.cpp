@@ -7,6 +7,8 @@
 
 bool platformReadFile(const char* name, uint8_t* data, size_t size, size_t& got)
 {
+    if (sdlDemoHidesFile(name))
+        return false;
     return readWholeFile(name, data, size, got);
 }
 

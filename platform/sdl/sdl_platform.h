@@ -67,6 +67,7 @@ bool sdlDemoRecord(const std::string& path, std::string& error);
 bool sdlDemoPlayBack(const std::string& path, std::string& error);
 bool sdlDemoActive();     // either: the clock then runs one tick per idle
 bool sdlDemoPlaying();    // files are not written, the player's input is ignored
+bool sdlDemoHidesFile(const char* name);  // the playback reads it as missing, as the run found it
 // After each tick in a demo: hands input over (and writes it down). Returns true
 // when the window's close reaches the game now.
 bool sdlDemoHandOver(uint32_t ticksRun, bool closeArrived);
