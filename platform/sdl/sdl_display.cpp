@@ -296,3 +296,8 @@ void sdlDisplayShutDown()
     destroyWindow();
     display.open = display.shown = false;
 }
+
+void sdlShowStartError(const char* why)
+{
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "BRISKEL", why, nullptr);
+}

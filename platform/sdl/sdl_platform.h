@@ -40,6 +40,8 @@ bool sdlFullscreen();
 void sdlToggleFullscreen();
 void sdlSaveScreenshot();
 void sdlDisplayShutDown();  // at exit, before SDL itself goes
+// A message box with why the game cannot start; with no display, nothing.
+void sdlShowStartError(const char* why);
 
 // sdl_present.cpp
 bool sdlPresenterStart(SDL_Window* window);

@@ -31,12 +31,12 @@ const char* homeFolder()
 }
 
 // Says why the game will not start. Started from a desktop menu, the player never
-// sees standard error, so a message box says it too; with no display it is skipped.
+// sees standard error, so the desktop is asked to show it too.
 void refuseToStart(const std::string& why)
 {
     std::fprintf(stderr, "briskel: %s\n", why.c_str());
     if (!isatty(STDERR_FILENO))
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "BRISKEL", why.c_str(), nullptr);
+        sdlShowStartError(why.c_str());
 }
 
 } // namespace
