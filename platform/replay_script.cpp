@@ -64,6 +64,7 @@ bool readNumbers(std::istringstream& in, std::vector<int>& numbers)
 struct LineReader {
     ReplayScript& script;
     std::string problem;
+    uint32_t lastTick = 0;  // of the latest event: an edit that moves one back is refused
 
     bool fail(std::string why)
     {
@@ -103,6 +104,11 @@ struct LineReader {
 
     bool event(uint32_t tick, const std::string& verb, std::istringstream& in)
     {
+        // The window plays the lines in their order and the headless platform by
+        // their ticks: only a script in order plays alike in both.
+        if (tick < lastTick)
+            return fail("tick " + std::to_string(tick) + " comes after tick " + std::to_string(lastTick) +
+                        "; the lines must keep the order of their ticks");
         if (verb == "key" || verb == "ext") {
             std::string word, extra;
             int code = 0;
@@ -113,6 +119,7 @@ struct LineReader {
             if (!(verb == "key" ? parseCharacter(word, code) : parseScan(word, code)))
                 return fail("\"" + word + "\" is no " + (verb == "key" ? "character key" : "extended key"));
             script.events.push_back({verb == "key" ? ReplayEvent::KEY : ReplayEvent::EXT, tick, code});
+            lastTick = tick;
             return true;
         }
         if (verb == "text") {
@@ -122,6 +129,7 @@ struct LineReader {
                 return fail("text needs the characters to type");
             for (char c : rest)
                 script.events.push_back({ReplayEvent::KEY, tick++, static_cast<unsigned char>(c)});
+            lastTick = tick - 1;
             return true;
         }
         static const std::map<std::string, std::pair<ReplayEvent::Kind, size_t>> NUMBERED = {
@@ -137,6 +145,7 @@ struct LineReader {
             return fail(verb + " takes " + std::to_string(found->second.second) + " whole numbers");
         n.resize(3);
         script.events.push_back({found->second.first, tick, n[0], n[1], n[2]});
+        lastTick = tick;
         return true;
     }
 

@@ -10,7 +10,7 @@
 //   start joystick 400 400 0   a controller connected before the first tick
 //   60   key SPACE       a character key: one character, a name (ENTER ESC SPACE
 //                        TAB BACKSPACE) or a character code of two or more digits
-//   61   text Alice      characters typed one a tick
+//   61   text Alice      characters typed one a tick (here 61 to 65)
 //   80   ext RIGHT       an extended key: UP DOWN LEFT RIGHT HOME END PGUP PGDN INS
 //                        DEL F1..F10, or a scan code
 //   90   mouse 0 32      mouse motion in mickeys (x y)
@@ -20,8 +20,9 @@
 //   99   close           the player closes the window
 //   #= tick: 99          (comments) how the recorded run ended
 //
-// Ticks count from the start of the run; an event reaches the game in the idle
-// that runs its tick, after the tick ran, in the order of the lines. That is the
+// Ticks count from the start of the run and never go back from one line to the
+// next; an event reaches the game in the idle that runs its tick, after the tick
+// ran, in the order of the lines. That is the
 // only point at which either platform hands input over, so a tick places an
 // event exactly.
 #pragma once

@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   libsdl2-dev libadplug-dev libpng-dev
   libgtest-dev
-  xvfb xauth libx11-dev
+  xvfb xauth libx11-dev libxtst-dev
   dpkg-dev file binutils desktop-file-utils appstream lintian man-db
   clang libclang-rt-14-dev
 )

@@ -25,8 +25,9 @@ std::string stateDump(uint32_t ticksRun, const std::string& output)
                   static_cast<unsigned long>(record.levelTime), static_cast<unsigned long>(record.totalTime),
                   record.multiplier, game.itemsLeft);
     out += line;
-    std::snprintf(line, sizeof line, "ball: %d,%d quolvites: %d grid: %016llx\n", record.ballRow, record.ballCol,
-                  record.quolvitesFound,
+    // The record holds the ball between plays; the loop moves it in game.ballRow.
+    std::snprintf(line, sizeof line, "ball: %d,%d (in play %d,%d) quolvites: %d grid: %016llx\n", record.ballRow,
+                  record.ballCol, game.ballRow, game.ballCol, record.quolvitesFound,
                   static_cast<unsigned long long>(
                       hashBytes(reinterpret_cast<const uint8_t*>(record.grid), sizeof record.grid)));
     out += line;

@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
-# Demos in the real program under a virtual X server. A run is recorded while
-# two busy processes load both cores: a new game with a typed name, arrow moves,
-# the game menu opened and left, the window closed. The headless replay of the
-# recording, and its playback in the window (itself recorded), must both end in
-# exactly the recorded end dump and hand the game exactly the recorded input.
-#   desktop_demos.sh BRISKEL X11_POKE BRISKEL_REPLAY
+# Demos in the real program under a virtual X server. A run is recorded in
+# fullscreen while two busy processes load both cores, from a file of saved games,
+# with the keyboard, the mouse (taken by a click, then moved and clicked) and a
+# game controller (a virtual one, steered through BRISKEL_TEST_CONTROLLER): a new
+# game with arrow moves, the game menu, a restored level lost in a disposal unit,
+# the statistics, and a restored level whose first move is into a teleporter; then
+# the window is closed. The headless replay of the recording, and its playback in
+# the window (itself recorded, under the same load), must both end in exactly the
+# recorded end dump and hand the game exactly the recorded input. Last, the
+# recording's own errors: a file that exists, and a disk that fills.
+#   desktop_demos.sh BRISKEL X11_POKE BRISKEL_REPLAY BRISKEL_MONKEY
 set -euo pipefail
 
-if [ "${1:-}" = --inside ]; then replay=$(realpath "$4"); fi
+if [ "${1:-}" = --inside ]; then replay=$(realpath "$4"); monkey=$(realpath "$5"); fi
 source "$(dirname "$0")/desktop_lib.sh" "$@"
 busy=()
 stop_busy() { for b in "${busy[@]}"; do kill "$b" 2>/dev/null || true; done; busy=(); }
-trap 'stop_busy; kill -9 "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+start_busy() { for _ in 1 2; do (while :; do :; done) & busy+=($!); done; }
+trap 'stop_busy; kill -9 "$pid" 2>/dev/null || true; [ -n "${BRISKEL_KEEP_TEST:-}" ] && cp -r "$work" /tmp/demos_kept; rm -rf "$work"' EXIT
 
 wait_end() {
   for _ in $(seq "$1"); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
@@ -19,45 +25,129 @@ wait_end() {
   wait "$pid" || fail "exit status $?"
   pid=
 }
-events() { grep -v '^#' "$1" | grep -v '^sound\|^config'; }
+events() { grep -v '^#' "$1" | grep -v '^sound\|^config\|^start'; }
 ending() { grep '^#= ' "$1" | cut -c4-; }
 
-for _ in 1 2; do (while :; do :; done) & busy+=($!); done
-SDL_AUDIODRIVER=dummy "$briskel" --record "$work/run.demo" >out.txt 2>err.txt &
+# The traced program names the screen it waits in when that changes. `then_in NAME
+# COMMAND...` runs the command, then waits until the game waits in NAME once more.
+waits() { grep -c "^briskel-platform: waiting in $1 " err.txt || true; }
+then_in() {
+  local name=$1 before; shift
+  before=$(waits "$name")
+  "$@"
+  for _ in $(seq 300); do [ "$(waits "$name")" -gt "$before" ] && return; sleep 0.1; done
+  fail "the game never waited in $name after: $*"
+}
+key() { "$poke" key BRISKEL "$1"; }
+# The controller steers like a game-port stick: held 3 to 10 ticks is one step.
+pad() { echo "$1 1" >>"$work/pad.txt"; sleep 0.2; echo "$1 0" >>"$work/pad.txt"; }
+click() { "$poke" click BRISKEL "$1"; }
+step() { "$@"; sleep 0.7; }        # a move in play: the screen stays the same
+
+"$monkey" --starting-file . || fail "no starting file"   # slot 2 holds level 3, slot 5 level 6
+cp bk.cfg start.cfg
+: >pad.txt
+start_busy
+BRISKEL_TEST_CONTROLLER="$work/pad.txt" BRISKEL_PLATFORM_TRACE=1 SDL_AUDIODRIVER=dummy \
+  "$briskel" --fullscreen --record "$work/run.demo" >out.txt 2>err.txt &
 pid=$!
 "$poke" wait BRISKEL 10 || fail "no window appeared"
-sleep 4
-k space 4                           # the title, then the main menu
-k Down; k Return 1.5                # "Start a new game"
-for c in Shift_L+a l i c e; do k "$c" 0.2; done
-k Return 4
-k space 1                           # the greeting
-k Left 0.6; k Up 0.6; k Right 0.6; k Down 0.6
-k Escape 1; k Escape 1              # the game menu, and back to the game
-k Right 0.6
+then_in title true
+then_in mainMenu key space
+click 1; sleep 0.5                  # takes the mouse; that click is not a button press
+grep -q "mouse captured" err.txt || fail "the click did not take the mouse"
+step pad dpdown                     # "Start a new game"
+then_in nameEntry click 1
+for c in Shift_L+a l i c e; do key "$c"; sleep 0.2; done
+then_in greeting key Return
+then_in play key space              # level 1
+step key Right; step key Right; step pad dpright
+then_in gameMenu click 3            # the right button is Esc
+then_in play key Escape             # back to the game
+then_in gameMenu key Escape
+then_in mainMenu key Return         # "Main Menu"
+for _ in 1 2 3 4; do step key Down; done
+then_in confirmDropGame key Return  # "Restore game": the moved game is not saved
+then_in restoreSlots key n
+step key Down
+then_in play key Return             # slot 2: level 3
+# Into the disposal unit at the top: up, left, up five times, left twice, up.
+step "$poke" move BRISKEL 0 -200; step pad dpleft
+for _ in 1 2 3 4 5; do step key Up; done
+step key Left; step pad dpleft
+then_in levelLost key Up
+then_in play pad a
+then_in gameMenu key Escape
+step key Down; step key Down
+then_in statistics key Return
+then_in play key space
+then_in gameMenu key Escape
+then_in mainMenu key Return
+for _ in 1 2 3 4; do step key Down; done
+then_in confirmDropGame key Return
+then_in restoreSlots key n
+for _ in 1 2 3 4; do step key Down; done
+then_in play click 1                # slot 5: level 6
+step key Right                      # into the teleporter beside the start
+sleep 2
 "$poke" close BRISKEL
 wait_end 100
 stop_busy
 
-grep -q '^config none$' run.demo || fail "the header does not name the missing bk.cfg"
-[ "$(events run.demo | grep -c ' ext ')" -ge 5 ] || fail "arrows missing from the recording"
+grep -q "^config 22175 " run.demo || fail "the header does not name the bk.cfg the run started from"
+for input in ' ext ' ' mouse ' ' buttons ' ' joystick '; do
+  events run.demo | grep -q "$input" || fail "no$input in the recording"
+done
 events run.demo | tail -1 | grep -q ' close$' || fail "the recording does not end with the close"
-ending run.demo | grep -q '^player: "Alice" game in progress: 1' || fail "the end dump lacks the game"
+ending run.demo | grep -q '^level: 6 score: 0 moves: 1 ' || fail "the run did not end one move into level 6"
+ending run.demo | grep -q '(in play 8,1[56])' && fail "the ball did not teleport"
 
-"$replay" run.demo >replay.txt 2>replay_err.txt || { cat replay_err.txt; fail "briskel-replay did not end as recorded"; }
+# The lost level: the recording up to the key that dismissed its message (the
+# controller's A), replayed headless and closed there, is level 3 started again.
+lost=$(grep -n " joystick [0-9]* [0-9]* 1$" run.demo | head -1 | cut -d: -f1)
+[ -n "$lost" ] || fail "no controller button press in the recording"
+head -n "$lost" run.demo | grep -v '^#=' >lost.demo
+echo "$(( $(tail -1 lost.demo | cut -d' ' -f1) + 40 )) close" >>lost.demo
+mkdir lost && cp start.cfg lost/bk.cfg
+"$replay" --dir lost lost.demo >lost.txt 2>&1 || { cat lost.txt; fail "the cut recording did not replay"; }
+grep -q '^level: 3 score: 0 moves: 0 ' lost.txt || { cat lost.txt; fail "level 3 was not started again"; }
+
+mkdir headless && cp start.cfg headless/bk.cfg
+"$replay" --dir headless run.demo >replay.txt 2>replay_err.txt ||
+  { cat replay_err.txt; fail "briskel-replay did not end as recorded"; }
 diff <(ending run.demo) replay.txt || fail "the headless replay's dump differs"
 
-# The recorded run left a bk.cfg here; played back in the same folder, as a player
-# would, the run starts as it did, from none, and the file is left as it is.
-cp bk.cfg left.cfg
-SDL_AUDIODRIVER=dummy "$briskel" --playback run.demo --record again.demo >out.txt 2>err.txt &
+# Played back in the window from the same file, under the same load; the player's
+# keys go nowhere, and nothing is saved.
+cp start.cfg bk.cfg
+start_busy
+SDL_AUDIODRIVER=dummy "$briskel" --fullscreen --playback run.demo --record again.demo >out.txt 2>err.txt &
 pid=$!
 "$poke" wait BRISKEL 10 || fail "no window for the playback"
-k Down 0.5; k x 0.5                 # the player's keys do not reach the game
-wait_end 600
+sleep 5; key Down; key x
+wait_end 1200
+stop_busy
 grep -q "the playback ended as recorded" err.txt || fail "the playback did not end as recorded"
 grep -q "recorded from another" err.txt && fail "warned of another bk.cfg"
-cmp -s bk.cfg left.cfg || fail "the playback changed bk.cfg"
+cmp -s bk.cfg start.cfg || fail "the playback changed bk.cfg"
 diff <(events run.demo) <(events again.demo) || fail "the playback handed the game other input"
 diff <(ending run.demo) <(ending again.demo) || fail "the playback's dump differs"
-echo "desktop demos: recorded under load, replayed headless and played back in the window, all alike"
+
+# A recording never replaces a file, not even the demo being played back.
+cp run.demo keep.demo
+status=0
+SDL_AUDIODRIVER=dummy "$briskel" --playback run.demo --record ./run.demo >out.txt 2>err.txt || status=$?
+[ "$status" -eq 1 ] || fail "recording over an existing file gave status $status"
+grep -q "already exists" err.txt || fail "no message for an existing file"
+cmp -s run.demo keep.demo || fail "the existing demo was changed"
+
+# A disk that fills (a file-size limit) ends the recording with a message, not the game.
+rm -f bk.cfg
+(ulimit -f 1; exec env SDL_AUDIODRIVER=dummy "$briskel" --record full.demo) >out.txt 2>err.txt &
+pid=$!
+"$poke" wait BRISKEL 10 || fail "no window for the full disk"
+sleep 3; "$poke" close BRISKEL
+wait_end 100
+grep -q "the demo .*full.demo cannot be written" err.txt || fail "no message when the demo could not be written"
+grep -q "the demo .*full.demo is incomplete" err.txt || fail "no message at the end for the incomplete demo"
+echo "desktop demos: keys, mouse and controller recorded under load, replayed headless and played back in the window, all alike"

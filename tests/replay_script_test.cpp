@@ -38,6 +38,7 @@ TEST_F(ReplayScripts, BadLinesAreNamedAndNothingIsScheduled)
         {"5 ext 300", "no extended key"},  {"5", "no input"},                 {"5 key 999", "no character key"},
         {"5 mouse 1 x", "whole numbers"},  {"99999999999 key a", "not one"},  {"config 12", "config"},
         {"sound maybe", "yes or no"},      {"start joystick 1 2", "start"},   {"5 key a b", "one key"},
+        {"0 key b", "comes after tick 1"},
     };
     for (const auto& b : bad) {
         std::string error;
@@ -47,6 +48,12 @@ TEST_F(ReplayScripts, BadLinesAreNamedAndNothingIsScheduled)
     }
     idleTicks(3);
     EXPECT_FALSE(platformKeyWaiting());
+
+    // Typed text takes a tick a character, so the next line may not go back into it.
+    std::string error;
+    EXPECT_FALSE(headless::loadReplayScript("4 text abc\n5 key ENTER\n", error));
+    EXPECT_EQ(error.rfind("line 2: tick 5 comes after tick 6", 0), 0u) << error;
+    EXPECT_TRUE(headless::loadReplayScript("4 text abc\n6 key ENTER\n6 ext UP\n", error)) << error;
 }
 
 // What the desktop writes while recording, the reader takes back unchanged.

@@ -418,6 +418,12 @@ std::string checkFile(const std::filesystem::path& directory, bool (&used)[SAVED
 
 } // namespace
 
+void writeStartingFile(const std::filesystem::path& directory)
+{
+    headless::reset({.directory = directory.string()});
+    writeFirstFile();
+}
+
 void Session::play(uint64_t ticks)
 {
     std::mt19937_64 rng(seed);

@@ -42,6 +42,11 @@ struct Session {
     void play(uint64_t ticks);
 };
 
+// Writes the file a session's first run finds (level starts 2 to 7 in slots 1 to
+// 6, a nearly won game in slots 7 to 10) into `directory`, as bk.cfg; other tests
+// start from it too.
+void writeStartingFile(const std::filesystem::path& directory);
+
 // A session of seed `seed` in a fresh directory of its own, removed afterwards.
 Session playSeed(uint64_t seed, uint64_t ticks);
 

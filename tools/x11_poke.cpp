@@ -5,9 +5,14 @@
 //   x11_poke close TITLE          sends WM_DELETE_WINDOW
 //   x11_poke key TITLE KEYS       presses and releases keys: F12, Alt_L+Return
 //   x11_poke resize TITLE W H     resizes the window as a window manager would
-//   x11_poke click TITLE BUTTON   presses and releases a mouse button (1 left)
+//   x11_poke click TITLE BUTTON   presses and releases a mouse button (1 left, 3
+//                                 right) where the pointer is
 //   x11_poke size TITLE           prints the window's width and height
+//   x11_poke move TITLE DX DY     moves the pointer by DX, DY as a real mouse would
+//                                 (through the XTEST extension, so a program in
+//                                 relative mouse mode sees the motion)
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 #include <algorithm>
@@ -83,6 +88,7 @@ int main(int argc, char** argv)
     // display opens and closes one): that window is simply not the one sought.
     XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     const std::string command = argv[1];
+    int xtest = 0;
     const char* title = argv[2];
     const double seconds = command == "wait" && argc > 3 ? std::atof(argv[3]) : 0;
     Window window = 0;
@@ -129,20 +135,21 @@ int main(int argc, char** argv)
             state &= ~modifierMask(*it);
             sendKey(x, window, *it, false, state | modifierMask(*it));
         }
+    } else if ((command == "click" || command == "move") && !XTestQueryExtension(x, &xtest, &xtest, &xtest, &xtest)) {
+        std::fprintf(stderr, "x11_poke: the X server has no XTEST\n");
+        return 1;
     } else if (command == "click" && argc > 3) {
-        for (const bool press : {true, false}) {
-            XButtonEvent event{};
-            event.type = press ? ButtonPress : ButtonRelease;
-            event.display = x;
-            event.window = window;
-            event.root = DefaultRootWindow(x);
-            event.time = CurrentTime;
-            event.x = event.y = 10;
-            event.same_screen = True;
-            event.button = unsigned(std::atoi(argv[3]));
-            event.state = press ? 0 : Button1Mask << (event.button - 1);
-            XSendEvent(x, window, True, press ? ButtonPressMask : ButtonReleaseMask, reinterpret_cast<XEvent*>(&event));
-        }
+        // Through the pointer itself, wherever it is: a program that holds the
+        // mouse (relative mode) sees only what real devices do.
+        XSetInputFocus(x, window, RevertToParent, CurrentTime);
+        // Held as long as a finger holds it, longer than a game's tick.
+        XTestFakeButtonEvent(x, unsigned(std::atoi(argv[3])), True, CurrentTime);
+        XSync(x, False);
+        const timespec held{0, 150'000'000};
+        nanosleep(&held, nullptr);
+        XTestFakeButtonEvent(x, unsigned(std::atoi(argv[3])), False, CurrentTime);
+    } else if (command == "move" && argc > 4) {
+        XTestFakeRelativeMotionEvent(x, std::atoi(argv[3]), std::atoi(argv[4]), CurrentTime);
     } else if (command == "resize" && argc > 4) {
         XResizeWindow(x, window, unsigned(std::atoi(argv[3])), unsigned(std::atoi(argv[4])));
     } else if (command == "size") {

@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <signal.h>
 
 #include "platform/platform.h"
@@ -194,16 +195,22 @@ void demoIdle()
         tickClock.tickHandler();
     const char* closing = tickClock.closeArrived;
     tickClock.closeArrived = nullptr;
-    if (sdlDemoHandOver(tickClock.ticks - SDL_START_TICKS, closing != nullptr))
+    if (sdlDemoHandOver(tickClock.ticks - SDL_START_TICKS, closing))
         sdlQuitProgram(closing ? closing : "closed in the demo");
     sdlPresent(false);
 }
 
 } // namespace
 
-void platformIdle(const char*)
+void platformIdle(const char* waitName)
 {
     sdlStartEvents();
+    // Which screen waits, as the headless platform names it: what tests of the
+    // window wait for before they press the next key.
+    static const char* lastWait = nullptr;
+    if (sdlTracing() && waitName && (!lastWait || std::strcmp(waitName, lastWait) != 0))
+        sdlTrace("waiting in %s", waitName);
+    lastWait = waitName;
     if (sdlDemoActive()) {
         demoIdle();
         return;

@@ -2,6 +2,7 @@
 // played back in the window. Both run the clock in step with the headless
 // platform (one tick per idle, input handed over after the tick), so the script
 // says exactly what the game received and where.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -20,12 +21,16 @@ constexpr int64_t ESCAPE_AGAIN_NS = 2'000'000'000;
 
 struct Demo {
     std::FILE* record = nullptr;
+    std::string recordPath;
+    std::string writeError;  // why the demo could not be written whole
     bool playing = false;
     ReplayScript script;
     size_t next = 0;  // the next scripted event
     std::string output;
     int64_t escapeNs = 0;
     bool escaped = false;
+    bool stopped = false;    // by the player, so the end is not the recorded one
+    bool inputEnded = false; // the script has nothing more to hand over
     bool finished = false;
     bool withoutConfiguration = false;  // played back as recorded: with no bk.cfg
 };
@@ -41,17 +46,35 @@ std::string startingConfig()
     return configDigest(data.data(), got, true);
 }
 
+// The first failure is said at once and again at the end; the game goes on
+// without its demo rather than stopping the player.
+void noteWriteError()
+{
+    if (!demo.writeError.empty())
+        return;
+    demo.writeError = std::strerror(errno);
+    std::fprintf(stderr, "briskel: the demo %s cannot be written (%s); the recording stops here\n",
+                 demo.recordPath.c_str(), demo.writeError.c_str());
+}
+
 void writeLine(const std::string& line)
 {
-    if (!demo.record)
+    if (!demo.record || !demo.writeError.empty())
         return;
-    std::fputs(line.c_str(), demo.record);
-    std::fputc('\n', demo.record);
+    if (std::fputs(line.c_str(), demo.record) == EOF || std::fputc('\n', demo.record) == EOF)
+        noteWriteError();
+}
+
+void flushRecord()
+{
+    if (demo.record && demo.writeError.empty() && std::fflush(demo.record) != 0)
+        noteWriteError();
 }
 
 [[noreturn]] void stopPlayback(const char* why)
 {
     std::fprintf(stderr, "briskel: playback stopped (%s) at tick %u\n", why, platformTicks() - SDL_START_TICKS);
+    demo.stopped = true;
     sdlDemoFinish(0);
     std::exit(0);
 }
@@ -87,11 +110,15 @@ bool sdlDemoPlayBack(const std::string& path, std::string& error)
 
 bool sdlDemoRecord(const std::string& path, std::string& error)
 {
-    demo.record = std::fopen(path.c_str(), "w");
+    // Never over an existing file: it may be a demo someone shared, or the very
+    // one being played back.
+    demo.record = std::fopen(path.c_str(), "wx");
     if (!demo.record) {
-        error = "cannot write " + path;
+        error = errno == EEXIST ? path + " already exists; record to a new file"
+                                : "cannot write " + path + ": " + std::strerror(errno);
         return false;
     }
+    demo.recordPath = path;
     writeLine("# A BRISKEL demo. Play it in the window with: briskel --playback FILE");
     writeLine("# or headless with: briskel-replay FILE");
     writeLine("# Each line: the tick at which an input reached the game, then the input.");
@@ -107,7 +134,7 @@ bool sdlDemoRecord(const std::string& path, std::string& error)
     if (connected)
         writeLine("start joystick " + std::to_string(joystick.a) + " " + std::to_string(joystick.b) + " " +
                   std::to_string(joystick.c));
-    std::fflush(demo.record);
+    flushRecord();
     return true;
 }
 
@@ -118,13 +145,13 @@ bool sdlDemoHidesFile(const char* name)
     return demo.playing && demo.withoutConfiguration && std::strcmp(name, CONFIGURATION_FILE) == 0;
 }
 
-bool sdlDemoHandOver(uint32_t ticksRun, bool closeArrived)
+bool sdlDemoHandOver(uint32_t ticksRun, const char* closing)
 {
     std::vector<ReplayEvent> events;
     bool close = false;
     if (demo.playing) {
-        if (closeArrived)
-            stopPlayback("window closed");
+        if (closing)
+            stopPlayback(closing);
         const std::vector<ReplayEvent>& script = demo.script.events;
         while (!close && demo.next < script.size() && script[demo.next].tick <= ticksRun) {
             ReplayEvent event = script[demo.next++];
@@ -133,17 +160,24 @@ bool sdlDemoHandOver(uint32_t ticksRun, bool closeArrived)
             close = event.kind == ReplayEvent::CLOSE;
             events.push_back(event);
         }
+        if (!close && !demo.inputEnded && demo.next == script.size()) {
+            demo.inputEnded = true;
+            std::fprintf(stderr,
+                         "briskel: the demo has no input after tick %u; if the game waits now, press Esc twice "
+                         "or close the window\n",
+                         ticksRun);
+        }
     } else {
         sdlInputTakeArrivals(ticksRun, events);
-        if (closeArrived) {
+        if (closing) {
             close = true;
             events.push_back({ReplayEvent::CLOSE, ticksRun});
         }
     }
     for (const ReplayEvent& event : events)
         writeLine(formatReplayEvent(event));
-    if (demo.record && !events.empty())
-        std::fflush(demo.record);
+    if (!events.empty())
+        flushRecord();
     return close;
 }
 
@@ -184,10 +218,15 @@ void sdlDemoFinish(int status)
         std::istringstream lines(dump);
         for (std::string line; std::getline(lines, line);)
             writeLine("#= " + line);
-        std::fclose(demo.record);
+        flushRecord();
+        if (std::fclose(demo.record) != 0)
+            noteWriteError();
         demo.record = nullptr;
+        if (!demo.writeError.empty())
+            std::fprintf(stderr, "briskel: the demo %s is incomplete (%s)\n", demo.recordPath.c_str(),
+                         demo.writeError.c_str());
     }
-    if (demo.playing && !demo.script.endDump.empty()) {
+    if (demo.playing && !demo.stopped && !demo.script.endDump.empty()) {
         const std::string difference = dumpDifference(demo.script.endDump, dump);
         if (difference.empty())
             std::fputs("briskel: the playback ended as recorded\n", stderr);

@@ -1,5 +1,4 @@
 // Keyboard, mouse and game controllers from SDL events into the DOS-style state.
-#include <deque>
 #include <vector>
 
 #include "platform/platform.h"
@@ -32,7 +31,7 @@ Input input;
 struct Handed {
     bool active = false;
     bool ignoreLive = false;  // a playback: the player's own input goes nowhere
-    std::deque<uint8_t> keyboard;
+    KeyBuffer keyboard;  // as small as the live one, so keys typed ahead are lost alike
     int mickeysX = 0, mickeysY = 0, buttons = 0;
     bool joystick = false;
     JoystickCounts counts;
@@ -194,6 +193,7 @@ void startDevices()
     sdlStartEvents();
     // Pointer motion means nothing until the player captures the mouse.
     SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
+    sdlTestControllerAttach();
     // Controllers already plugged in are there from the first read, before any
     // event has been pumped; later ones arrive as events.
     for (int i = 0; i < SDL_NumJoysticks(); ++i)
@@ -243,6 +243,7 @@ void sdlInputEvent(const SDL_Event& event, int64_t nowNs)
 
 void sdlInputTime(int64_t nowNs)
 {
+    sdlTestControllerPoll();
     for (int due = input.typematic.due(nowNs); due > 0; --due)
         pushKey(input.typematic.bytes());
 }
@@ -265,17 +266,12 @@ void sdlReleaseMouse()
     sdlTrace("mouse released");
 }
 
-bool platformKeyWaiting() { return handed.active ? !handed.keyboard.empty() : input.keyboard.waiting(); }
+bool platformKeyWaiting() { return handed.active ? handed.keyboard.waiting() : input.keyboard.waiting(); }
 
 uint8_t platformReadKeyByte()
 {
-    if (handed.active) {
-        if (handed.keyboard.empty())
-            return 0;
-        const uint8_t byte = handed.keyboard.front();
-        handed.keyboard.pop_front();
-        return byte;
-    }
+    if (handed.active)
+        return handed.keyboard.readByte();
     const bool waiting = input.keyboard.waiting();
     const uint8_t byte = input.keyboard.readByte();
     if (waiting)
@@ -327,10 +323,12 @@ bool sameCounts(const JoystickCounts& a, const JoystickCounts& b)
     return a.x == b.x && a.y == b.y && a.buttons == b.buttons;
 }
 
-void handKey(const DosKey& key)
+bool handKey(const DosKey& key)
 {
-    for (int i = 0; i < key.count; ++i)
-        handed.keyboard.push_back(key.bytes[i]);
+    if (handed.keyboard.push(key))
+        return true;
+    sdlTrace("keyboard buffer full, key lost");
+    return false;
 }
 
 } // namespace
@@ -361,8 +359,11 @@ bool sdlInputStartHandOver(bool ignoreLive, ReplayEvent& startJoystick)
 
 void sdlInputTakeArrivals(uint32_t tick, std::vector<ReplayEvent>& events)
 {
+    // A key the game's buffer has no room for is lost, as it would be in play; it
+    // never reached the game, so the demo does not have it either.
     for (DosKey key; input.keyboard.takeKey(key);) {
-        handKey(key);
+        if (!handKey(key))
+            continue;
         events.push_back(key.count == 1 ? ReplayEvent{ReplayEvent::KEY, tick, key.bytes[0]}
                                         : ReplayEvent{ReplayEvent::EXT, tick, key.bytes[1]});
     }

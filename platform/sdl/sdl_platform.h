@@ -63,6 +63,11 @@ bool sdlInputStartHandOver(bool ignoreLive, ReplayEvent& startJoystick);
 void sdlInputTakeArrivals(uint32_t tick, std::vector<ReplayEvent>& events);
 void sdlInputApply(const ReplayEvent& event);  // playback: a scripted input to the game
 
+// sdl_test_controller.cpp: a virtual controller that the tests of the real window
+// steer through a file (BRISKEL_TEST_CONTROLLER); nothing without the variable.
+void sdlTestControllerAttach();
+void sdlTestControllerPoll();
+
 // sdl_demo.cpp: recording (--record) and playing back (--playback) demos.
 // Both are started by main before the game, after entering the data folder.
 bool sdlDemoRecord(const std::string& path, std::string& error);
@@ -70,9 +75,10 @@ bool sdlDemoPlayBack(const std::string& path, std::string& error);
 bool sdlDemoActive();     // either: the clock then runs one tick per idle
 bool sdlDemoPlaying();    // files are not written, the player's input is ignored
 bool sdlDemoHidesFile(const char* name);  // the playback reads it as missing, as the run found it
-// After each tick in a demo: hands input over (and writes it down). Returns true
-// when the window's close reaches the game now.
-bool sdlDemoHandOver(uint32_t ticksRun, bool closeArrived);
+// After each tick in a demo: hands input over (and writes it down). `closing`
+// names a close of the window or a request to stop that arrived since the last
+// hand-over, or is null. Returns true when the close reaches the game now.
+bool sdlDemoHandOver(uint32_t ticksRun, const char* closing);
 void sdlDemoEscape(int64_t nowNs);     // ESC in a playback: twice in 2 s stops it
 void sdlDemoSound(bool present);       // the answer the game got about the FM card
 void sdlDemoOutput(const char* text);  // what went to standard output
