@@ -17,7 +17,7 @@ source "$(dirname "$0")/desktop_lib.sh" "$@"
 busy=()
 stop_busy() { for b in "${busy[@]}"; do kill "$b" 2>/dev/null || true; done; busy=(); }
 start_busy() { for _ in 1 2; do (while :; do :; done) & busy+=($!); done; }
-trap 'stop_busy; kill -9 "$pid" 2>/dev/null || true; [ -n "${BRISKEL_KEEP_TEST:-}" ] && cp -r "$work" /tmp/demos_kept; rm -rf "$work"' EXIT
+trap 'stop_busy; kill -9 "$pid" 2>/dev/null || true; [ -n "${BRISKEL_KEEP_TEST:-}" ] && cp -r "$work" "$BRISKEL_KEEP_TEST"; rm -rf "$work"' EXIT
 
 wait_end() {
   for _ in $(seq "$1"); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
@@ -132,6 +132,20 @@ grep -q "recorded from another" err.txt && fail "warned of another bk.cfg"
 cmp -s bk.cfg start.cfg || fail "the playback changed bk.cfg"
 diff <(events run.demo) <(events again.demo) || fail "the playback handed the game other input"
 diff <(ending run.demo) <(ending again.demo) || fail "the playback's dump differs"
+
+# A playback the player stops, with Esc twice or from outside, says so and no more.
+for stop in Escape TERM; do
+  SDL_AUDIODRIVER=dummy "$briskel" --playback run.demo >out.txt 2>err.txt &
+  pid=$!
+  "$poke" wait BRISKEL 10 || fail "no window for the playback"
+  sleep 2
+  if [ $stop = Escape ]; then key Escape; sleep 0.3; key Escape; else kill -TERM "$pid"; fi
+  wait_end 100
+  grep -q "playback stopped ($([ $stop = Escape ] && echo "Esc pressed twice" || echo "asked to stop")) at tick" err.txt ||
+    fail "no word of the stop by $stop"
+  grep -q "ended as recorded" err.txt && fail "a playback stopped by $stop was compared with the recorded end"
+done
+cmp -s bk.cfg start.cfg || fail "a stopped playback changed bk.cfg"
 
 # A recording never replaces a file, not even the demo being played back.
 cp run.demo keep.demo
