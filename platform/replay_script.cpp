@@ -61,6 +61,51 @@ bool readNumbers(std::istringstream& in, std::vector<int>& numbers)
     return true;
 }
 
+// What a device can report, so that no sum or scaling of it can overflow.
+constexpr int MOST_MICKEYS = 32767;
+constexpr int MOST_JOYSTICK_COUNT = 65535;
+
+std::string outOfRange(ReplayEvent::Kind kind, const std::vector<int>& n)
+{
+    const auto within = [&](int low, int high) {
+        for (int value : n)
+            if (value < low || value > high)
+                return false;
+        return true;
+    };
+    switch (kind) {
+    case ReplayEvent::MOUSE:
+        return within(-MOST_MICKEYS, MOST_MICKEYS) ? "" : "mouse motion goes from -32767 to 32767 mickeys";
+    case ReplayEvent::BUTTONS:
+        return within(0, 3) ? "" : "buttons are 0 to 3 (1 left, 2 right, 3 both)";
+    case ReplayEvent::JOYSTICK:
+        return within(0, MOST_JOYSTICK_COUNT) && n[2] <= 3
+                   ? ""
+                   : "joystick counts go from 0 to 65535, and its buttons from 0 to 3";
+    default:
+        return "";
+    }
+}
+
+// A line as a message quotes it: short, and with what a terminal would act on
+// shown as a code instead.
+std::string quoted(const std::string& line)
+{
+    constexpr size_t MOST = 60;
+    std::string out = "\"";
+    for (size_t i = 0; i < line.size() && i < MOST; ++i) {
+        const unsigned char c = static_cast<unsigned char>(line[i]);
+        if (c >= ' ' && c < 127) {
+            out += char(c);
+        } else {
+            char code[8];
+            std::snprintf(code, sizeof code, "\\x%02x", c);
+            out += code;
+        }
+    }
+    return out + (line.size() > MOST ? "...\"" : "\"");
+}
+
 struct LineReader {
     ReplayScript& script;
     std::string problem;
@@ -95,11 +140,13 @@ struct LineReader {
                 !allDigits(rest[3]))
                 return fail("start takes \"joystick X Y BUTTONS\"");
             x = std::stoi(rest[1]), y = std::stoi(rest[2]), b = std::stoi(rest[3]);
+            if (const std::string range = outOfRange(ReplayEvent::JOYSTICK, {x, y, b}); !range.empty())
+                return fail(range);
             script.startJoystick = true;
             script.startJoystickEvent = {ReplayEvent::JOYSTICK, 0, x, y, b};
             return true;
         }
-        return fail("a line starts with its tick, a whole number; \"" + word + "\" is not one");
+        return fail("a line starts with its tick, a whole number; " + quoted(word) + " is not one");
     }
 
     bool event(uint32_t tick, const std::string& verb, std::istringstream& in)
@@ -115,9 +162,9 @@ struct LineReader {
             if (!(in >> word))
                 return fail(verb + " needs a key");
             if (in >> extra)
-                return fail(verb + " takes one key, not \"" + word + " " + extra + "\"");
+                return fail(verb + " takes one key, not " + quoted(word + " " + extra));
             if (!(verb == "key" ? parseCharacter(word, code) : parseScan(word, code)))
-                return fail("\"" + word + "\" is no " + (verb == "key" ? "character key" : "extended key"));
+                return fail(quoted(word) + " is no " + (verb == "key" ? "character key" : "extended key"));
             script.events.push_back({verb == "key" ? ReplayEvent::KEY : ReplayEvent::EXT, tick, code});
             lastTick = tick;
             return true;
@@ -127,6 +174,9 @@ struct LineReader {
             std::getline(in >> std::ws, rest);
             if (rest.empty())
                 return fail("text needs the characters to type");
+            for (char c : rest)
+                if (c < ' ' || c > '~')
+                    return fail("text takes plain printable characters; a key line types any other");
             for (char c : rest)
                 script.events.push_back({ReplayEvent::KEY, tick++, static_cast<unsigned char>(c)});
             lastTick = tick - 1;
@@ -139,10 +189,12 @@ struct LineReader {
         };
         const auto found = NUMBERED.find(verb);
         if (found == NUMBERED.end())
-            return fail("unknown input \"" + verb + "\"");
+            return fail("unknown input " + quoted(verb));
         std::vector<int> n;
         if (!readNumbers(in, n) || n.size() != found->second.second)
             return fail(verb + " takes " + std::to_string(found->second.second) + " whole numbers");
+        if (const std::string range = outOfRange(found->second.first, n); !range.empty())
+            return fail(range);
         n.resize(3);
         script.events.push_back({found->second.first, tick, n[0], n[1], n[2]});
         lastTick = tick;
@@ -173,6 +225,9 @@ bool parseReplayScript(const std::string& text, ReplayScript& script, std::strin
     for (int number = 1; std::getline(in, line); ++number) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
+        // Some editors start a text file with a byte order mark.
+        if (number == 1 && line.compare(0, 3, "\xEF\xBB\xBF") == 0)
+            line.erase(0, 3);
         const size_t start = line.find_first_not_of(" \t");
         if (start == std::string::npos)
             continue;
@@ -183,7 +238,7 @@ bool parseReplayScript(const std::string& text, ReplayScript& script, std::strin
         if (line[start] == '#')
             continue;
         if (!reader.line(line)) {
-            error = "line " + std::to_string(number) + ": " + reader.problem + ": \"" + line + "\"";
+            error = "line " + std::to_string(number) + ": " + reader.problem + ": " + quoted(line);
             return false;
         }
     }

@@ -6,8 +6,9 @@
 # game with arrow moves, the game menu, a restored level lost in a disposal unit,
 # the statistics, and a restored level whose first move is into a teleporter; then
 # the window is closed. The headless replay of the recording, and its playback in
-# the window (itself recorded, under the same load), must both end in exactly the
-# recorded end dump and hand the game exactly the recorded input. Last, the
+# the window under the same load, must both end in exactly the recorded end dump
+# (the playback, recorded in turn, must also hand over the same input at the same
+# ticks). Then stops by the player, a playback that ends otherwise, and the
 # recording's own errors: a file that exists, and a disk that fills.
 #   desktop_demos.sh BRISKEL X11_POKE BRISKEL_REPLAY BRISKEL_MONKEY
 set -euo pipefail
@@ -95,10 +96,11 @@ wait_end 100
 stop_busy
 
 grep -q "^config 22175 " run.demo || fail "the header does not name the bk.cfg the run started from"
+events run.demo >run.events
 for input in ' ext ' ' mouse ' ' buttons ' ' joystick '; do
-  events run.demo | grep -q "$input" || fail "no$input in the recording"
+  grep -q "$input" run.events || fail "no$input in the recording"
 done
-events run.demo | tail -1 | grep -q ' close$' || fail "the recording does not end with the close"
+tail -1 run.events | grep -q ' close$' || fail "the recording does not end with the close"
 ending run.demo | grep -q '^level: 6 score: 0 moves: 1 ' || fail "the run did not end one move into level 6"
 ending run.demo | grep -q '(in play 8,1[56])' && fail "the ball did not teleport"
 
@@ -133,9 +135,10 @@ cmp -s bk.cfg start.cfg || fail "the playback changed bk.cfg"
 diff <(events run.demo) <(events again.demo) || fail "the playback handed the game other input"
 diff <(ending run.demo) <(ending again.demo) || fail "the playback's dump differs"
 
-# A playback the player stops, with Esc twice or from outside, says so and no more.
+# A playback the player stops, with Esc twice or from outside, says so and is not
+# compared with the recorded end; recorded, the stop is a close that replays alike.
 for stop in Escape TERM; do
-  SDL_AUDIODRIVER=dummy "$briskel" --playback run.demo >out.txt 2>err.txt &
+  SDL_AUDIODRIVER=dummy "$briskel" --playback run.demo --record "stop-$stop.demo" >out.txt 2>err.txt &
   pid=$!
   "$poke" wait BRISKEL 10 || fail "no window for the playback"
   sleep 2
@@ -144,8 +147,18 @@ for stop in Escape TERM; do
   grep -q "playback stopped ($([ $stop = Escape ] && echo "Esc pressed twice" || echo "asked to stop")) at tick" err.txt ||
     fail "no word of the stop by $stop"
   grep -q "ended as recorded" err.txt && fail "a playback stopped by $stop was compared with the recorded end"
+  mkdir "stop-$stop" && cp start.cfg "stop-$stop/bk.cfg"
+  "$replay" --dir "stop-$stop" "stop-$stop.demo" >replay.txt 2>replay_err.txt ||
+    { cat replay_err.txt; fail "the recording of a playback stopped by $stop does not replay to its end"; }
 done
 cmp -s bk.cfg start.cfg || fail "a stopped playback changed bk.cfg"
+
+# A playback that ends otherwise than its demo says ends with status 3.
+printf 'config none\n60 close\n#= exit: 0\n#= tick: 1\n' >short.demo
+status=0
+SDL_AUDIODRIVER=dummy "$briskel" --playback short.demo >out.txt 2>err.txt || status=$?
+[ "$status" -eq 3 ] || fail "a playback that did not end as recorded gave status $status"
+grep -q "did not end as recorded: line 2" err.txt || fail "no word of where the ends part"
 
 # A recording never replaces a file, not even the demo being played back.
 cp run.demo keep.demo

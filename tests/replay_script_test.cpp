@@ -39,6 +39,11 @@ TEST_F(ReplayScripts, BadLinesAreNamedAndNothingIsScheduled)
         {"5 mouse 1 x", "whole numbers"},  {"99999999999 key a", "not one"},  {"config 12", "config"},
         {"sound maybe", "yes or no"},      {"start joystick 1 2", "start"},   {"5 key a b", "one key"},
         {"0 key b", "comes after tick 1"},
+        // Values no device reports, which sums and scaling downstream could not hold.
+        {"5 mouse 32768 0", "-32767 to 32767"},  {"5 mouse 0 -99999", "-32767 to 32767"},
+        {"5 buttons 4", "0 to 3"},               {"5 joystick 400 -1 0", "0 to 65535"},
+        {"5 joystick 400 400 9", "0 to 3"},      {"start joystick 400 70000 0", "0 to 65535"},
+        {"5 text a\tb", "printable"},            {"5 text \x01", "printable"},
     };
     for (const auto& b : bad) {
         std::string error;
@@ -49,8 +54,16 @@ TEST_F(ReplayScripts, BadLinesAreNamedAndNothingIsScheduled)
     idleTicks(3);
     EXPECT_FALSE(platformKeyWaiting());
 
-    // Typed text takes a tick a character, so the next line may not go back into it.
+    // A message quotes a line shortly, with what a terminal would act on as codes.
     std::string error;
+    EXPECT_FALSE(headless::loadReplayScript("5 jump \x1b[2J" + std::string(500, 'z') + "\n", error));
+    EXPECT_NE(error.find("\\x1b[2J"), std::string::npos) << error;
+    EXPECT_EQ(error.find('\x1b'), std::string::npos) << error;
+    EXPECT_LT(error.size(), 200u) << error;
+    // A byte order mark from an editor is no part of the first line.
+    EXPECT_TRUE(headless::loadReplayScript("\xEF\xBB\xBF" "4 key a\n", error)) << error;
+
+    // Typed text takes a tick a character, so the next line may not go back into it.
     EXPECT_FALSE(headless::loadReplayScript("4 text abc\n5 key ENTER\n", error));
     EXPECT_EQ(error.rfind("line 2: tick 5 comes after tick 6", 0), 0u) << error;
     EXPECT_TRUE(headless::loadReplayScript("4 text abc\n6 key ENTER\n6 ext UP\n", error)) << error;

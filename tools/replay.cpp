@@ -9,7 +9,9 @@
 // A script that briskel --record wrote also says which configuration file the run
 // started from and how it ended: a different file is warned about, and an end
 // other than the recorded one makes the status 3.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -57,9 +59,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: briskel-replay [--dir DIR] FILE [PNG [SOUND]]\n");
         return 2;
     }
+    std::error_code ignored;
+    if (std::filesystem::is_directory(argv[1], ignored)) {
+        std::fprintf(stderr, "briskel-replay: %s is a folder, not a script\n", argv[1]);
+        return 2;
+    }
     std::ifstream file(argv[1]);
     if (!file) {
-        std::fprintf(stderr, "briskel-replay: cannot open %s\n", argv[1]);
+        std::fprintf(stderr, "briskel-replay: cannot read %s: %s\n", argv[1], std::strerror(errno));
         return 2;
     }
     std::stringstream text;
@@ -77,6 +84,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr,
                      "briskel-replay: warning: %s was recorded from another %s (%s); it may not end as recorded\n",
                      argv[1], CONFIGURATION_FILE, script.config.c_str());
+    // However long the recorded run, the replay may run as long, and as far again
+    // past its last input as any other script.
+    if (!script.events.empty())
+        options.maxTicks += script.events.back().tick;  // ticks below 10^9, so no overflow
     headless::reset(options);
     headless::scheduleReplay(script);
     int status = 0;

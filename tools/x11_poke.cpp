@@ -76,7 +76,7 @@ void sendKey(Display* x, Window window, KeySym sym, bool press, unsigned state)
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: x11_poke wait|close|key TITLE [SECONDS|KEYSYM]\n");
+        std::fprintf(stderr, "usage: x11_poke wait|close|key|click|move|resize|size TITLE [ARGUMENTS]\n");
         return 2;
     }
     Display* x = XOpenDisplay(nullptr);

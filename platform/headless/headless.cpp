@@ -83,8 +83,9 @@ void deliver(const ScriptEvent& event)
             machine.keyboard.push_back(uint8_t(event.b));
         break;
     case ScriptEvent::MOUSE_MOTION:
-        machine.mickeysX += event.a;
-        machine.mickeysY += event.b;
+        // The mouse driver's counters are 16-bit: motion past them is lost, not wrapped.
+        machine.mickeysX = std::clamp(machine.mickeysX + event.a, -32767, 32767);
+        machine.mickeysY = std::clamp(machine.mickeysY + event.b, -32767, 32767);
         break;
     case ScriptEvent::MOUSE_BUTTONS:
         machine.mouseButtons = event.a;

@@ -1,6 +1,8 @@
 // Controller axes and buttons as game-port counts; mouse counts as mickeys.
 #include "platform/sdl/desktop_devices.h"
 
+#include <algorithm>
+
 #include <cstdlib>
 
 #include "platform/platform.h"
@@ -34,8 +36,10 @@ JoystickCounts mergeCounts(const JoystickCounts& a, const JoystickCounts& b)
 
 void MickeyCounter::add(int countsX, int countsY)
 {
-    countsX_ += countsX;
-    countsY_ += countsY;
+    // A driver's 16-bit count of mickeys at most, so a demo can always write it.
+    constexpr int MOST = 32767 * MOUSE_COUNTS_PER_MICKEY;
+    countsX_ = std::clamp(countsX_ + countsX, -MOST, MOST);
+    countsY_ = std::clamp(countsY_ + countsY, -MOST, MOST);
 }
 
 void MickeyCounter::take(int& mickeysX, int& mickeysY)

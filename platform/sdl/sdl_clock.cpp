@@ -122,8 +122,7 @@ void sdlQuitProgram(const char* why)
         tickClock.quitHandler = nullptr;
         handler();
     }
-    sdlDemoFinish(0);
-    std::exit(0);
+    std::exit(sdlDemoFinish(0));
 }
 
 void platformIgnoreInterrupts()
@@ -140,7 +139,7 @@ void platformSetQuitHandler(void (*handler)())
 
 void platformExit(int status)
 {
-    sdlDemoFinish(status);
+    status = sdlDemoFinish(status);
     std::fflush(stdout);
     std::exit(status);
 }

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -18,6 +19,7 @@
 namespace {
 
 constexpr int64_t ESCAPE_AGAIN_NS = 2'000'000'000;
+constexpr uint32_t OUT_OF_INPUT_TICKS = 20 * 30;
 
 struct Demo {
     std::FILE* record = nullptr;
@@ -29,6 +31,7 @@ struct Demo {
     std::string output;
     int64_t escapeNs = 0;
     bool escaped = false;
+    bool stopRequested = false;  // Esc pressed twice
     bool stopped = false;    // by the player, so the end is not the recorded one
     bool inputEnded = false; // the script has nothing more to hand over
     bool finished = false;
@@ -71,21 +74,27 @@ void flushRecord()
         noteWriteError();
 }
 
-[[noreturn]] void stopPlayback(const char* why)
+// The player stops a playback (Esc twice, the window closed, a request to stop):
+// the game is closed there as if its window had been, so a recording of the
+// playback ends in a close that plays back to the same end.
+void stopPlayback(const char* why, uint32_t ticksRun)
 {
-    std::fprintf(stderr, "briskel: playback stopped (%s) at tick %u\n", why, platformTicks() - SDL_START_TICKS);
+    std::fprintf(stderr, "briskel: playback stopped (%s) at tick %u\n", why, ticksRun);
     demo.stopped = true;
-    sdlDemoFinish(0);
-    std::exit(0);
 }
 
 } // namespace
 
 bool sdlDemoPlayBack(const std::string& path, std::string& error)
 {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        error = path + " is a folder, not a demo";
+        return false;
+    }
     std::ifstream file(path);
     if (!file) {
-        error = "cannot open " + path;
+        error = "cannot read " + path + ": " + std::strerror(errno);
         return false;
     }
     std::stringstream text;
@@ -120,9 +129,9 @@ bool sdlDemoRecord(const std::string& path, std::string& error)
     }
     demo.recordPath = path;
     writeLine("# A BRISKEL demo. Play it in the window with: briskel --playback FILE");
-    writeLine("# or headless with: briskel-replay FILE");
     writeLine("# Each line: the tick at which an input reached the game, then the input.");
-    writeLine("config " + startingConfig());
+    // A playback that hides bk.cfg runs from none, and so does what it records.
+    writeLine("config " + (demo.withoutConfiguration ? configDigest(nullptr, 0, false) : startingConfig()));
     ReplayEvent joystick;
     bool connected = false;
     if (demo.playing) {
@@ -150,8 +159,15 @@ bool sdlDemoHandOver(uint32_t ticksRun, const char* closing)
     std::vector<ReplayEvent> events;
     bool close = false;
     if (demo.playing) {
-        if (closing)
-            stopPlayback(closing);
+        if (!closing && demo.stopRequested)
+            closing = "Esc pressed twice";
+        if (closing) {
+            stopPlayback(closing, ticksRun);
+            const ReplayEvent event{ReplayEvent::CLOSE, ticksRun};
+            writeLine(formatReplayEvent(event));
+            flushRecord();
+            return true;
+        }
         const std::vector<ReplayEvent>& script = demo.script.events;
         while (!close && demo.next < script.size() && script[demo.next].tick <= ticksRun) {
             ReplayEvent event = script[demo.next++];
@@ -160,12 +176,15 @@ bool sdlDemoHandOver(uint32_t ticksRun, const char* closing)
             close = event.kind == ReplayEvent::CLOSE;
             events.push_back(event);
         }
-        if (!close && !demo.inputEnded && demo.next == script.size()) {
+        // A recorded run ends in a close, or soon after its last key; one that
+        // goes on and on has run out of input (a cut or edited demo).
+        if (!close && !demo.inputEnded && demo.next == script.size() &&
+            ticksRun > (script.empty() ? 0 : script.back().tick) + OUT_OF_INPUT_TICKS) {
             demo.inputEnded = true;
             std::fprintf(stderr,
-                         "briskel: the demo has no input after tick %u; if the game waits now, press Esc twice "
-                         "or close the window\n",
-                         ticksRun);
+                         "briskel: the demo has had no input since tick %u; press Esc twice or close the window "
+                         "to stop\n",
+                         script.empty() ? 0 : script.back().tick);
         }
     } else {
         sdlInputTakeArrivals(ticksRun, events);
@@ -183,8 +202,10 @@ bool sdlDemoHandOver(uint32_t ticksRun, const char* closing)
 
 void sdlDemoEscape(int64_t nowNs)
 {
-    if (demo.escaped && nowNs - demo.escapeNs < ESCAPE_AGAIN_NS)
-        stopPlayback("Esc pressed twice");
+    if (demo.escaped && nowNs - demo.escapeNs < ESCAPE_AGAIN_NS) {
+        demo.stopRequested = true;  // at the next hand-over, between two ticks
+        return;
+    }
     demo.escaped = true;
     demo.escapeNs = nowNs;
     std::fputs("briskel: press Esc again to stop the playback\n", stderr);
@@ -204,10 +225,10 @@ void sdlDemoOutput(const char* text)
         demo.output += text;
 }
 
-void sdlDemoFinish(int status)
+int sdlDemoFinish(int status)
 {
     if (!sdlDemoActive() || demo.finished)
-        return;
+        return status;
     demo.finished = true;
     std::string dump = "exit: " + std::to_string(status) + "\n" +
                        stateDump(platformTicks() - SDL_START_TICKS, demo.output);
@@ -228,9 +249,12 @@ void sdlDemoFinish(int status)
     }
     if (demo.playing && !demo.stopped && !demo.script.endDump.empty()) {
         const std::string difference = dumpDifference(demo.script.endDump, dump);
-        if (difference.empty())
+        if (difference.empty()) {
             std::fputs("briskel: the playback ended as recorded\n", stderr);
-        else
+        } else {
             std::fprintf(stderr, "briskel: the playback did not end as recorded: %s\n", difference.c_str());
+            return DEMO_DIFFERS;
+        }
     }
+    return status;
 }

@@ -1,4 +1,6 @@
 // Keyboard, mouse and game controllers from SDL events into the DOS-style state.
+#include <algorithm>
+#include <deque>
 #include <vector>
 
 #include "platform/platform.h"
@@ -31,7 +33,10 @@ Input input;
 struct Handed {
     bool active = false;
     bool ignoreLive = false;  // a playback: the player's own input goes nowhere
-    KeyBuffer keyboard;  // as small as the live one, so keys typed ahead are lost alike
+    // Recording: as small as the live buffer, so keys typed ahead are lost alike.
+    // Playback: the script's keys, held as the headless platform holds them.
+    KeyBuffer keyboard;
+    std::deque<uint8_t> scripted;
     int mickeysX = 0, mickeysY = 0, buttons = 0;
     bool joystick = false;
     JoystickCounts counts;
@@ -266,10 +271,22 @@ void sdlReleaseMouse()
     sdlTrace("mouse released");
 }
 
-bool platformKeyWaiting() { return handed.active ? handed.keyboard.waiting() : input.keyboard.waiting(); }
+bool platformKeyWaiting()
+{
+    if (!handed.active)
+        return input.keyboard.waiting();
+    return handed.ignoreLive ? !handed.scripted.empty() : handed.keyboard.waiting();
+}
 
 uint8_t platformReadKeyByte()
 {
+    if (handed.active && handed.ignoreLive) {
+        if (handed.scripted.empty())
+            return 0;
+        const uint8_t byte = handed.scripted.front();
+        handed.scripted.pop_front();
+        return byte;
+    }
     if (handed.active)
         return handed.keyboard.readByte();
     const bool waiting = input.keyboard.waiting();
@@ -371,8 +388,8 @@ void sdlInputTakeArrivals(uint32_t tick, std::vector<ReplayEvent>& events)
     if (input.mouseCaptured)
         input.mickeys.take(mx, my);
     if (mx || my) {
-        handed.mickeysX += mx;
-        handed.mickeysY += my;
+        handed.mickeysX = std::clamp(handed.mickeysX + mx, -32767, 32767);
+        handed.mickeysY = std::clamp(handed.mickeysY + my, -32767, 32767);
         events.push_back({ReplayEvent::MOUSE, tick, mx, my});
     }
     const int buttons = input.mouseCaptured ? input.mouseButtons : 0;
@@ -394,14 +411,16 @@ void sdlInputApply(const ReplayEvent& event)
 {
     switch (event.kind) {
     case ReplayEvent::KEY:
-        handKey(dosChar(uint8_t(event.a)));
+        handed.scripted.push_back(uint8_t(event.a));
         break;
     case ReplayEvent::EXT:
-        handKey(dosScan(uint8_t(event.a)));
+        handed.scripted.push_back(0);
+        handed.scripted.push_back(uint8_t(event.a));
         break;
     case ReplayEvent::MOUSE:
-        handed.mickeysX += event.a;
-        handed.mickeysY += event.b;
+        // As on the headless platform: 16-bit counters that stop at their ends.
+        handed.mickeysX = std::clamp(handed.mickeysX + event.a, -32767, 32767);
+        handed.mickeysY = std::clamp(handed.mickeysY + event.b, -32767, 32767);
         break;
     case ReplayEvent::BUTTONS:
         handed.buttons = event.a;

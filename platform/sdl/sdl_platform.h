@@ -82,4 +82,7 @@ bool sdlDemoHandOver(uint32_t ticksRun, const char* closing);
 void sdlDemoEscape(int64_t nowNs);     // ESC in a playback: twice in 2 s stops it
 void sdlDemoSound(bool present);       // the answer the game got about the FM card
 void sdlDemoOutput(const char* text);  // what went to standard output
-void sdlDemoFinish(int status);        // the program ends with `status`
+// The program ends with `status`; returns the status to end with, which is
+// DEMO_DIFFERS when a playback did not end as its demo says.
+constexpr int DEMO_DIFFERS = 3;
+int sdlDemoFinish(int status);

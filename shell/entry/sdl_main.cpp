@@ -83,7 +83,5 @@ int main(int argc, char** argv)
         return 1;
     }
     sdlConfigureDisplay(options.fullscreen, options.scale);
-    const int status = briskelMain();
-    sdlDemoFinish(status);
-    return status;
+    return sdlDemoFinish(briskelMain());
 }
