@@ -128,10 +128,10 @@ struct LineReader {
             script.config = rest.size() == 1 ? rest[0] : rest[0] + " " + rest[1];
             return true;
         }
-        if (word == "sound") {
+        if (word == "sound" || word == "display") {
             if (rest.size() != 1 || (rest[0] != "yes" && rest[0] != "no"))
-                return fail("sound takes yes or no");
-            script.sound = rest[0] == "yes";
+                return fail(word + " takes yes or no");
+            (word == "sound" ? script.sound : script.display) = rest[0] == "yes";
             return true;
         }
         if (word == "start") {

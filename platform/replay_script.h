@@ -7,6 +7,7 @@
 //   config 22175 4f1c0a9e2b7d5c31   the configuration file the run started from
 //                        (its size and digest), or "config none"
 //   sound yes            whether the FM card answered (no: the game ran silent)
+//   display no           the run found no display (nor a mouse); unsaid: it had both
 //   start joystick 400 400 0   a controller connected before the first tick
 //   60   key SPACE       a character key: one character, a name (ENTER ESC SPACE
 //                        TAB BACKSPACE) or a character code of two or more digits
@@ -41,6 +42,7 @@ struct ReplayEvent {
 struct ReplayScript {
     std::string config;          // "none", "SIZE DIGEST", or empty when unsaid
     int sound = -1;              // 1 yes, 0 no, -1 unsaid
+    int display = -1;            // the same
     bool startJoystick = false;  // with the counts of startJoystickEvent
     ReplayEvent startJoystickEvent;
     std::vector<ReplayEvent> events;  // in the order of the lines

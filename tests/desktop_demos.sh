@@ -42,6 +42,8 @@ then_in() {
 key() { "$poke" key BRISKEL "$1"; }
 # The controller steers like a game-port stick: held 3 to 10 ticks is one step.
 pad() { echo "$1 1" >>"$work/pad.txt"; sleep 0.2; echo "$1 0" >>"$work/pad.txt"; }
+# A button pressed and let go at once, quicker than a tick: the game still gets it.
+tap() { printf '%s 1\n%s 0\n' "$1" "$1" >>"$work/pad.txt"; }
 click() { "$poke" click BRISKEL "$1"; }
 step() { "$@"; sleep 0.7; }        # a move in play: the screen stays the same
 
@@ -77,7 +79,7 @@ step "$poke" move BRISKEL 0 -200; step pad dpleft
 for _ in 1 2 3 4 5; do step key Up; done
 step key Left; step pad dpleft
 then_in levelLost key Up
-then_in play pad a
+then_in play tap a
 then_in gameMenu key Escape
 step key Down; step key Down
 then_in statistics key Return
@@ -177,4 +179,9 @@ sleep 3; "$poke" close BRISKEL
 wait_end 100
 grep -q "the demo .*full.demo cannot be written" err.txt || fail "no message when the demo could not be written"
 grep -q "the demo .*full.demo is incomplete" err.txt || fail "no message at the end for the incomplete demo"
+# A run with no display to show it on is a demo of that, which replays alike.
+(unset DISPLAY WAYLAND_DISPLAY; SDL_AUDIODRIVER=dummy exec "$briskel" --data-dir none --record none.demo) \
+  >out.txt 2>err.txt || fail "the run with no display failed"
+grep -q '^display no$' none.demo || fail "the demo does not say there was no display"
+"$replay" none.demo >replay.txt 2>replay_err.txt || { cat replay_err.txt; fail "the run with no display replays otherwise"; }
 echo "desktop demos: keys, mouse and controller recorded under load, replayed headless and played back in the window, all alike"

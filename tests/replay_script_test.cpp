@@ -79,7 +79,7 @@ TEST(ReplayScriptText, EveryEventReadsBackAsWritten)
         {ReplayEvent::EXT, 6, 0x85},       {ReplayEvent::MOUSE, 7, -3, 12},  {ReplayEvent::BUTTONS, 8, 2},
         {ReplayEvent::JOYSTICK, 9, 0, 800, 3}, {ReplayEvent::NO_JOYSTICK, 10}, {ReplayEvent::CLOSE, 11},
     };
-    std::string text = "config none\nsound no\nstart joystick 400 400 1\n";
+    std::string text = "config none\nsound no\ndisplay no\nstart joystick 400 400 1\n";
     for (const ReplayEvent& e : events)
         text += formatReplayEvent(e) + "\n";
     text += "#= exit: 0\n#= \n#= tick: 11\n";
@@ -101,6 +101,7 @@ TEST(ReplayScriptText, EveryEventReadsBackAsWritten)
     }
     EXPECT_EQ(script.config, "none");
     EXPECT_EQ(script.sound, 0);
+    EXPECT_EQ(script.display, 0);
     EXPECT_TRUE(script.startJoystick);
     EXPECT_EQ(script.startJoystickEvent.c, 1);
     EXPECT_EQ(script.endDump, "exit: 0\n\ntick: 11\n");

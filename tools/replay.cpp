@@ -80,6 +80,9 @@ int main(int argc, char** argv)
     }
     if (script.sound == 0)
         options.sound = false;
+    // On the desktop the pointer comes with the window.
+    if (script.display == 0)
+        options.display = options.mouse = false;
     if (!script.config.empty() && script.config != startingConfig(options.directory))
         std::fprintf(stderr,
                      "briskel-replay: warning: %s was recorded from another %s (%s); it may not end as recorded\n",

@@ -211,6 +211,19 @@ void sdlDemoEscape(int64_t nowNs)
     std::fputs("briskel: press Esc again to stop the playback\n", stderr);
 }
 
+void sdlDemoDisplay(bool present)
+{
+    static bool said = false;  // the first answer, the one the start-up test got
+    if (said)
+        return;
+    said = true;
+    if (!present)
+        writeLine("display no");
+    if (demo.playing && demo.script.display >= 0 && demo.script.display != int(present))
+        std::fprintf(stderr, "briskel: warning: the demo was recorded %s a display; it may not end as recorded\n",
+                     present ? "without" : "with");
+}
+
 void sdlDemoSound(bool present)
 {
     writeLine(std::string("sound ") + (present ? "yes" : "no"));

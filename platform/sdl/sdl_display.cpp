@@ -147,7 +147,9 @@ void sdlConfigureDisplay(std::optional<bool> fullscreen, int scale)
     }
 }
 
-bool platformOpenDisplay()
+namespace {
+
+bool openDisplay()
 {
     if (display.open)
         return true;
@@ -174,6 +176,15 @@ bool platformOpenDisplay()
     display.anyFrame = false;
     sdlTrace("display open");
     return true;
+}
+
+} // namespace
+
+bool platformOpenDisplay()
+{
+    const bool opened = openDisplay();
+    sdlDemoDisplay(opened);
+    return opened;
 }
 
 void platformCloseDisplay()

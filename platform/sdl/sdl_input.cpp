@@ -22,6 +22,9 @@ struct Input {
     bool swallowLeftButton = false;  // the click that captured the mouse
     int mouseButtons = 0;
     MickeyCounter mickeys;
+    // Buttons pressed since the last hand-over of a recording: a tap shorter than
+    // a tick still reaches the game, held for that one tick.
+    int mouseTapped = 0, padTapped = 0;
 
     std::vector<SDL_GameController*> controllers;
 };
@@ -63,7 +66,7 @@ void captureMouse()
         return;
     input.mouseCaptured = true;
     input.mickeys.clear();
-    input.mouseButtons = 0;
+    input.mouseButtons = input.mouseTapped = 0;
     SDL_EventState(SDL_MOUSEMOTION, SDL_ENABLE);
     sdlTrace("mouse captured");
 }
@@ -148,6 +151,7 @@ void mouseButton(const SDL_MouseButtonEvent& event, bool down)
     if (bit == 1 && input.swallowLeftButton)
         return;
     input.mouseButtons |= bit;
+    input.mouseTapped |= bit;
 }
 
 void addController(int deviceIndex)
@@ -229,6 +233,14 @@ void sdlInputEvent(const SDL_Event& event, int64_t nowNs)
     case SDL_MOUSEBUTTONUP:
         mouseButton(event.button, event.type == SDL_MOUSEBUTTONDOWN);
         break;
+    case SDL_CONTROLLERBUTTONDOWN: {
+        const Uint8 button = event.cbutton.button;
+        if (button == SDL_CONTROLLER_BUTTON_A || button == SDL_CONTROLLER_BUTTON_START)
+            input.padTapped |= 1;
+        if (button == SDL_CONTROLLER_BUTTON_B || button == SDL_CONTROLLER_BUTTON_BACK)
+            input.padTapped |= 2;
+        break;
+    }
     case SDL_CONTROLLERDEVICEADDED:
         addController(event.cdevice.which);
         break;
@@ -266,7 +278,7 @@ void sdlReleaseMouse()
     SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
     input.mouseCaptured = false;
     input.swallowLeftButton = false;
-    input.mouseButtons = 0;
+    input.mouseButtons = input.mouseTapped = 0;
     input.mickeys.clear();
     sdlTrace("mouse released");
 }
@@ -392,13 +404,17 @@ void sdlInputTakeArrivals(uint32_t tick, std::vector<ReplayEvent>& events)
         handed.mickeysY = std::clamp(handed.mickeysY + my, -32767, 32767);
         events.push_back({ReplayEvent::MOUSE, tick, mx, my});
     }
-    const int buttons = input.mouseCaptured ? input.mouseButtons : 0;
+    const int buttons = input.mouseCaptured ? input.mouseButtons | input.mouseTapped : 0;
+    input.mouseTapped = 0;
     if (buttons != handed.buttons) {
         handed.buttons = buttons;
         events.push_back({ReplayEvent::BUTTONS, tick, buttons});
     }
     JoystickCounts counts;
     const bool connected = readControllers(counts);
+    if (connected)
+        counts.buttons |= input.padTapped;
+    input.padTapped = 0;
     if (connected != handed.joystick || (connected && !sameCounts(counts, handed.counts))) {
         handed.joystick = connected;
         handed.counts = counts;

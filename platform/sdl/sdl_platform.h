@@ -81,6 +81,7 @@ bool sdlDemoHidesFile(const char* name);  // the playback reads it as missing, a
 bool sdlDemoHandOver(uint32_t ticksRun, const char* closing);
 void sdlDemoEscape(int64_t nowNs);     // ESC in a playback: twice in 2 s stops it
 void sdlDemoSound(bool present);       // the answer the game got about the FM card
+void sdlDemoDisplay(bool present);     // and about the display, the first time
 void sdlDemoOutput(const char* text);  // what went to standard output
 // The program ends with `status`; returns the status to end with, which is
 // DEMO_DIFFERS when a playback did not end as its demo says.

@@ -40,6 +40,9 @@ void setControl(const std::string& line)
         SDL_JoystickSetVirtualAxis(test.joystick, axis, Sint16(SDL_clamp(value, -32768, 32767)));
     else
         std::fprintf(stderr, "briskel: test controller: no button or axis \"%s\"\n", name);
+    // Each line becomes an event of its own, so a press and a release written
+    // together are a tap, as from a quick finger.
+    SDL_JoystickUpdate();
     sdlTrace("test controller: %s %d", name, value);
 }
 
