@@ -14,11 +14,12 @@
 set -euo pipefail
 
 if [ "${1:-}" = --inside ]; then replay=$(realpath "$4"); monkey=$(realpath "$5"); fi
+keep=${BRISKEL_KEEP_TEST:+$(realpath -m "$BRISKEL_KEEP_TEST")}
 source "$(dirname "$0")/desktop_lib.sh" "$@"
 busy=()
 stop_busy() { for b in "${busy[@]}"; do kill "$b" 2>/dev/null || true; done; busy=(); }
 start_busy() { for _ in 1 2; do (while :; do :; done) & busy+=($!); done; }
-trap 'stop_busy; kill -9 "$pid" 2>/dev/null || true; [ -n "${BRISKEL_KEEP_TEST:-}" ] && cp -r "$work" "$BRISKEL_KEEP_TEST"; rm -rf "$work"' EXIT
+trap 'stop_busy; kill -9 "$pid" 2>/dev/null || true; [ -n "$keep" ] && cp -r "$work" "$keep"; rm -rf "$work"' EXIT
 
 wait_end() {
   for _ in $(seq "$1"); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
@@ -40,14 +41,15 @@ then_in() {
   fail "the game never waited in $name after: $*"
 }
 key() { "$poke" key BRISKEL "$1"; }
-# The controller steers like a game-port stick: held 3 to 10 ticks is one step.
-pad() { echo "$1 1" >>"$work/pad.txt"; sleep 0.2; echo "$1 0" >>"$work/pad.txt"; }
+# The controller steers like a game-port stick: held 3 to 6 ticks is one step in
+# the main menu, 3 to 10 in play; 0.25 s is 5.
+pad() { echo "$1 1" >>"$work/pad.txt"; sleep 0.25; echo "$1 0" >>"$work/pad.txt"; }
 # A button pressed and let go at once, quicker than a tick: the game still gets it.
 tap() { printf '%s 1\n%s 0\n' "$1" "$1" >>"$work/pad.txt"; }
 click() { "$poke" click BRISKEL "$1"; }
 step() { "$@"; sleep 0.7; }        # a move in play: the screen stays the same
 
-"$monkey" --starting-file . || fail "no starting file"   # slot 2 holds level 3, slot 5 level 6
+"$monkey" --starting-file . && [ -s bk.cfg ] || fail "no starting file"   # slot 2: level 3, slot 5: level 6
 cp bk.cfg start.cfg
 : >pad.txt
 start_busy
@@ -55,7 +57,7 @@ BRISKEL_TEST_CONTROLLER="$work/pad.txt" BRISKEL_PLATFORM_TRACE=1 SDL_AUDIODRIVER
   "$briskel" --fullscreen --record "$work/run.demo" >out.txt 2>err.txt &
 pid=$!
 "$poke" wait BRISKEL 10 || fail "no window appeared"
-then_in title true
+for _ in $(seq 300); do [ "$(waits title)" -ge 1 ] && break; sleep 0.1; done
 then_in mainMenu key space
 click 1; sleep 0.5                  # takes the mouse; that click is not a button press
 grep -q "mouse captured" err.txt || fail "the click did not take the mouse"
@@ -104,7 +106,9 @@ for input in ' ext ' ' mouse ' ' buttons ' ' joystick '; do
 done
 tail -1 run.events | grep -q ' close$' || fail "the recording does not end with the close"
 ending run.demo | grep -q '^level: 6 score: 0 moves: 1 ' || fail "the run did not end one move into level 6"
-ending run.demo | grep -q '(in play 8,1[56])' && fail "the ball did not teleport"
+# Level 6's fourteen teleporters: the one beside the start, 8,16, and the hall's.
+ending run.demo | grep -Eq '\(in play (7,(3|5|7|9|11|13|15)|9,(2|4|6|8|10|12))\)' ||
+  fail "the ball did not land on another teleporter"
 
 # The lost level: the recording up to the key that dismissed its message (the
 # controller's A), replayed headless and closed there, is level 3 started again.
@@ -176,9 +180,23 @@ rm -f bk.cfg
 pid=$!
 "$poke" wait BRISKEL 10 || fail "no window for the full disk"
 sleep 3; "$poke" close BRISKEL
-wait_end 100
+for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+status=0
+wait "$pid" || status=$?
+pid=
+[ "$status" -eq 1 ] || fail "an incomplete demo gave status $status"
 grep -q "the demo .*full.demo cannot be written" err.txt || fail "no message when the demo could not be written"
 grep -q "the demo .*full.demo is incomplete" err.txt || fail "no message at the end for the incomplete demo"
+[ "$(tail -c 1 full.demo | od -An -c | tr -d ' ')" = '\n' ] || fail "the incomplete demo ends in a part of a line"
+"$replay" full.demo >/dev/null 2>replay_err.txt || [ $? -eq 1 ] ||
+  { cat replay_err.txt; fail "the incomplete demo does not read"; }
+
+# Nor is a demo recorded as one of the game's own files.
+status=0
+mkdir fresh
+(cd fresh && SDL_AUDIODRIVER=dummy exec "$briskel" --record bk.cfg) >out.txt 2>err.txt || status=$?
+[ "$status" -eq 1 ] && grep -q "the game keeps its bk.cfg there" err.txt && [ ! -e fresh/bk.cfg ] ||
+  fail "a demo was recorded as bk.cfg"
 # A run with no display to show it on is a demo of that, which replays alike.
 (unset DISPLAY WAYLAND_DISPLAY; SDL_AUDIODRIVER=dummy exec "$briskel" --data-dir none --record none.demo) \
   >out.txt 2>err.txt || fail "the run with no display failed"

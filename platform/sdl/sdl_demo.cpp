@@ -10,7 +10,11 @@
 #include <sstream>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "platform/platform.h"
+#include "platform/sdl/desktop_settings.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/whole_files.h"
 #include "shell/configuration.h"
@@ -22,7 +26,9 @@ constexpr int64_t ESCAPE_AGAIN_NS = 2'000'000'000;
 constexpr uint32_t OUT_OF_INPUT_TICKS = 20 * 30;
 
 struct Demo {
-    std::FILE* record = nullptr;
+    int record = -1;         // the demo being written
+    std::string unwritten;   // whole lines not yet on the disk
+    off_t whole = 0;         // how much of the file is whole lines
     std::string recordPath;
     std::string writeError;  // why the demo could not be written whole
     bool playing = false;
@@ -50,7 +56,8 @@ std::string startingConfig()
 }
 
 // The first failure is said at once and again at the end; the game goes on
-// without its demo rather than stopping the player.
+// without its demo rather than stopping the player. The file is cut back to its
+// last whole line, so that a line cut short cannot read as another input.
 void noteWriteError()
 {
     if (!demo.writeError.empty())
@@ -58,20 +65,36 @@ void noteWriteError()
     demo.writeError = std::strerror(errno);
     std::fprintf(stderr, "briskel: the demo %s cannot be written (%s); the recording stops here\n",
                  demo.recordPath.c_str(), demo.writeError.c_str());
+    if (demo.record >= 0 && ftruncate(demo.record, demo.whole) != 0)
+        std::fprintf(stderr, "briskel: the demo %s may end in a part of a line\n", demo.recordPath.c_str());
+    demo.unwritten.clear();
 }
 
 void writeLine(const std::string& line)
 {
-    if (!demo.record || !demo.writeError.empty())
-        return;
-    if (std::fputs(line.c_str(), demo.record) == EOF || std::fputc('\n', demo.record) == EOF)
-        noteWriteError();
+    if (demo.record >= 0 && demo.writeError.empty())
+        demo.unwritten += line + "\n";
 }
 
 void flushRecord()
 {
-    if (demo.record && demo.writeError.empty() && std::fflush(demo.record) != 0)
-        noteWriteError();
+    if (demo.record < 0 || !demo.writeError.empty())
+        return;
+    size_t done = 0;
+    while (done < demo.unwritten.size()) {
+        const ssize_t wrote = ::write(demo.record, demo.unwritten.data() + done, demo.unwritten.size() - done);
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0) {
+            if (wrote == 0)
+                errno = EIO;
+            noteWriteError();
+            return;
+        }
+        done += size_t(wrote);
+    }
+    demo.whole += off_t(done);
+    demo.unwritten.clear();
 }
 
 // The player stops a playback (Esc twice, the window closed, a request to stop):
@@ -119,10 +142,20 @@ bool sdlDemoPlayBack(const std::string& path, std::string& error)
 
 bool sdlDemoRecord(const std::string& path, std::string& error)
 {
+    // Nor as one of the files the game keeps here, which it would read as its own
+    // and write over at the end.
+    for (const char* kept : {CONFIGURATION_FILE, WINDOW_SETTINGS_FILE}) {
+        std::error_code ignored;
+        const std::filesystem::path demoFile = std::filesystem::weakly_canonical(path, ignored);
+        if (!demoFile.empty() && demoFile == std::filesystem::weakly_canonical(kept, ignored)) {
+            error = "a demo cannot be recorded as " + path + ": the game keeps its " + kept + " there";
+            return false;
+        }
+    }
     // Never over an existing file: it may be a demo someone shared, or the very
     // one being played back.
-    demo.record = std::fopen(path.c_str(), "wx");
-    if (!demo.record) {
+    demo.record = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (demo.record < 0) {
         error = errno == EEXIST ? path + " already exists; record to a new file"
                                 : "cannot write " + path + ": " + std::strerror(errno);
         return false;
@@ -147,7 +180,7 @@ bool sdlDemoRecord(const std::string& path, std::string& error)
     return true;
 }
 
-bool sdlDemoActive() { return demo.playing || demo.record; }
+bool sdlDemoActive() { return demo.playing || demo.record >= 0; }
 bool sdlDemoPlaying() { return demo.playing; }
 bool sdlDemoHidesFile(const char* name)
 {
@@ -247,15 +280,16 @@ int sdlDemoFinish(int status)
                        stateDump(platformTicks() - SDL_START_TICKS, demo.output);
     if (dump.back() != '\n')
         dump += '\n';
-    if (demo.record) {
+    if (demo.record >= 0) {
         writeLine("# How the run ended; a replay that is exact ends the same:");
         std::istringstream lines(dump);
         for (std::string line; std::getline(lines, line);)
             writeLine("#= " + line);
         flushRecord();
-        if (std::fclose(demo.record) != 0)
+        const int file = demo.record;
+        demo.record = -1;
+        if (::close(file) != 0)
             noteWriteError();
-        demo.record = nullptr;
         if (!demo.writeError.empty())
             std::fprintf(stderr, "briskel: the demo %s is incomplete (%s)\n", demo.recordPath.c_str(),
                          demo.writeError.c_str());
@@ -269,5 +303,6 @@ int sdlDemoFinish(int status)
             return DEMO_DIFFERS;
         }
     }
-    return status;
+    // The player asked for a demo and has not got a whole one.
+    return status == 0 && !demo.writeError.empty() ? 1 : status;
 }
