@@ -194,7 +194,7 @@ grep -q "the demo .*full.demo is incomplete" err.txt || fail "no message at the 
 # Nor is a demo recorded as one of the game's own files.
 status=0
 mkdir fresh
-(cd fresh && SDL_AUDIODRIVER=dummy exec "$briskel" --record bk.cfg) >out.txt 2>err.txt || status=$?
+(cd fresh && SDL_AUDIODRIVER=dummy exec timeout 20 "$briskel" --record bk.cfg) >out.txt 2>err.txt || status=$?
 [ "$status" -eq 1 ] && grep -q "the game keeps its bk.cfg there" err.txt && [ ! -e fresh/bk.cfg ] ||
   fail "a demo was recorded as bk.cfg"
 # A run with no display to show it on is a demo of that, which replays alike.

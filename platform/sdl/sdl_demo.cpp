@@ -147,7 +147,9 @@ bool sdlDemoRecord(const std::string& path, std::string& error)
     for (const char* kept : {CONFIGURATION_FILE, WINDOW_SETTINGS_FILE}) {
         std::error_code ignored;
         const std::filesystem::path demoFile = std::filesystem::weakly_canonical(path, ignored);
-        if (!demoFile.empty() && demoFile == std::filesystem::weakly_canonical(kept, ignored)) {
+        const std::filesystem::path keptFile =
+            std::filesystem::weakly_canonical(std::filesystem::absolute(kept, ignored), ignored);
+        if (!demoFile.empty() && demoFile == keptFile) {
             error = "a demo cannot be recorded as " + path + ": the game keeps its " + kept + " there";
             return false;
         }

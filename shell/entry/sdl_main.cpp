@@ -59,7 +59,7 @@ int main(int argc, char** argv)
     }
     // Named from where the player started the program, before the data folder.
     const auto absolute = [](const std::string& path) {
-        return path.empty() ? path : std::filesystem::absolute(path).string();
+        return path.empty() ? path : std::filesystem::absolute(path).lexically_normal().string();
     };
     const std::string recordFile = absolute(options.recordFile), playbackFile = absolute(options.playbackFile);
     const std::string folder = dataFolder(
