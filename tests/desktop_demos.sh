@@ -30,17 +30,6 @@ wait_end() {
 events() { grep -v '^#' "$1" | grep -v '^sound\|^config\|^start'; }
 ending() { grep '^#= ' "$1" | cut -c4-; }
 
-# The traced program names the screen it waits in when that changes. `then_in NAME
-# COMMAND...` runs the command, then waits until the game waits in NAME once more.
-waits() { grep -c "^briskel-platform: waiting in $1 " err.txt || true; }
-then_in() {
-  local name=$1 before; shift
-  before=$(waits "$name")
-  "$@"
-  for _ in $(seq 300); do [ "$(waits "$name")" -gt "$before" ] && return; sleep 0.1; done
-  fail "the game never waited in $name after: $*"
-}
-key() { "$poke" key BRISKEL "$1"; }
 # The controller steers like a game-port stick: held 3 to 6 ticks is one step in
 # the main menu, 3 to 10 in play; 0.25 s is 5.
 pad() { echo "$1 1" >>"$work/pad.txt"; sleep 0.25; echo "$1 0" >>"$work/pad.txt"; }
@@ -57,7 +46,7 @@ BRISKEL_TEST_CONTROLLER="$work/pad.txt" BRISKEL_PLATFORM_TRACE=1 SDL_AUDIODRIVER
   "$briskel" --fullscreen --record "$work/run.demo" >out.txt 2>err.txt &
 pid=$!
 "$poke" wait BRISKEL 10 || fail "no window appeared"
-for _ in $(seq 300); do [ "$(waits title)" -ge 1 ] && break; sleep 0.1; done
+wait_in title
 then_in mainMenu key space
 click 1; sleep 0.5                  # takes the mouse; that click is not a button press
 grep -q "mouse captured" err.txt || fail "the click did not take the mouse"

@@ -52,3 +52,20 @@ k() { "$poke" key BRISKEL "$1"; sleep "${2:-0.3}"; }
 # The player name and the moves of saved slot n (1 to 10) in bk.cfg.
 slot_name() { dd if=bk.cfg bs=1 skip=$((5 + 1094 * ($1 - 1))) count=10 2>/dev/null | tr -d '\0'; }
 slot_moves() { od -An -tu4 -j $((5 + 1094 * ($1 - 1) + 14)) -N4 bk.cfg | tr -d ' '; }
+
+# The traced program names the screen it waits in when that changes. `then_in NAME
+# COMMAND...` runs the command, then waits up to 30 s until the game waits in NAME
+# once more; `wait_in NAME` waits until it has waited there at all.
+waits() { grep -c "^briskel-platform: waiting in $1 " err.txt || true; }
+then_in() {
+  local name=$1 before; shift
+  before=$(waits "$name")
+  "$@"
+  for _ in $(seq 300); do [ "$(waits "$name")" -gt "$before" ] && return; sleep 0.1; done
+  fail "the game never waited in $name after: $*"
+}
+wait_in() {
+  for _ in $(seq 300); do [ "$(waits "$1")" -ge 1 ] && return; sleep 0.1; done
+  fail "the game never waited in $1"
+}
+key() { "$poke" key BRISKEL "$1"; }

@@ -7,21 +7,25 @@
 set -euo pipefail
 
 source "$(dirname "$0")/desktop_lib.sh" "$@"
+# Keys go in when the game waits in the screen they are for, which its trace names.
 start() {
-  SDL_AUDIODRIVER=dummy "$briskel" >out.txt 2>err.txt &
+  BRISKEL_PLATFORM_TRACE=1 SDL_AUDIODRIVER=dummy "$briskel" >out.txt 2>err.txt &
   pid=$!
   "$poke" wait BRISKEL 10 || fail "no window appeared"
-  sleep 4
-  k space 4            # the title slides out, the main menu scrolls in
+  wait_in title
+  then_in mainMenu key space
 }
 # From the game back to the main menu, "Save game" into slot n, and the quit.
 save_and_quit() {
-  k Escape 0.8; k Return 4          # the game menu's "Main Menu"
-  k Down; k Down; k Down; k Return 1  # "Save game"
+  then_in gameMenu key Escape
+  then_in mainMenu key Return                      # "Main Menu"
+  for _ in 1 2 3; do k Down; done
+  then_in saveSlots key Return                     # "Save game"
   for _ in $(seq 2 "$1"); do k Down; done
-  k Return 1
-  k Escape 1; k y 8                 # the quit question, the way out, the exit screen's pause
-  k space
+  then_in mainMenu key Return
+  then_in confirmQuit key Escape                   # the quit question
+  then_in exitScreen key y
+  key space
   for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   kill -0 "$pid" 2>/dev/null && fail "still running after the exit screen"
   wait "$pid" || fail "exit status $?"
@@ -29,10 +33,11 @@ save_and_quit() {
 }
 
 start
-k Down; k Return 1.5                # "Start a new game"
+k Down
+then_in nameEntry key Return        # "Start a new game"
 for c in Shift_L+a l i c e; do k "$c" 0.2; done
-k Return 4                          # the main menu leaves, the level is laid out
-k space 1                           # the greeting
+then_in greeting key Return         # the main menu leaves, the level is laid out
+then_in play key space
 k Left 0.8
 save_and_quit 1
 [ "$(stat -c %s bk.cfg)" -eq 22175 ] || fail "bk.cfg is $(stat -c %s bk.cfg) bytes after the first run"
@@ -42,9 +47,10 @@ grep -q "Configuration file not found..." out.txt || fail "the first run found a
 
 start
 grep -q "Reading configuration file ..." out.txt || fail "the second run read no file"
-k Down; k Down; k Return 1          # "Restore game", past the two that need a game
-k Return 4                          # slot 1
-k space 1                           # the greeting
+k Down; k Down
+then_in restoreSlots key Return     # "Restore game", past the two that need a game
+then_in greeting key Return         # slot 1
+then_in play key space
 k Right 0.8
 save_and_quit 2
 [ "$(slot_name 2)" = Alice ] || fail "slot 2 holds '$(slot_name 2)'"
