@@ -1,11 +1,16 @@
 // Reading and writing replay scripts.
 #include "platform/replay_script.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 
 #include "platform/frame.h"
+#include "platform/whole_files.h"
 
 namespace {
 
@@ -62,7 +67,6 @@ bool readNumbers(std::istringstream& in, std::vector<int>& numbers)
 }
 
 // What a device can report, so that no sum or scaling of it can overflow.
-constexpr int MOST_MICKEYS = 32767;
 constexpr int MOST_JOYSTICK_COUNT = 65535;
 
 std::string outOfRange(ReplayEvent::Kind kind, const std::vector<int>& n)
@@ -89,7 +93,7 @@ std::string outOfRange(ReplayEvent::Kind kind, const std::vector<int>& n)
 
 // A line as a message quotes it: short, and with what a terminal would act on
 // shown as a code instead.
-std::string quoted(const std::string& line)
+std::string quoteLine(const std::string& line)
 {
     constexpr size_t MOST = 60;
     std::string out = "\"";
@@ -146,7 +150,7 @@ struct LineReader {
             script.startJoystickEvent = {ReplayEvent::JOYSTICK, 0, x, y, b};
             return true;
         }
-        return fail("a line starts with its tick, a whole number; " + quoted(word) + " is not one");
+        return fail("a line starts with its tick, a whole number; " + quoteLine(word) + " is not one");
     }
 
     bool event(uint32_t tick, const std::string& verb, std::istringstream& in)
@@ -162,9 +166,9 @@ struct LineReader {
             if (!(in >> word))
                 return fail(verb + " needs a key");
             if (in >> extra)
-                return fail(verb + " takes one key, not " + quoted(word + " " + extra));
+                return fail(verb + " takes one key, not " + quoteLine(word + " " + extra));
             if (!(verb == "key" ? parseCharacter(word, code) : parseScan(word, code)))
-                return fail(quoted(word) + " is no " + (verb == "key" ? "character key" : "extended key"));
+                return fail(quoteLine(word) + " is no " + (verb == "key" ? "character key" : "extended key"));
             script.events.push_back({verb == "key" ? ReplayEvent::KEY : ReplayEvent::EXT, tick, code});
             lastTick = tick;
             return true;
@@ -189,7 +193,7 @@ struct LineReader {
         };
         const auto found = NUMBERED.find(verb);
         if (found == NUMBERED.end())
-            return fail("unknown input " + quoted(verb));
+            return fail("unknown input " + quoteLine(verb));
         std::vector<int> n;
         if (!readNumbers(in, n) || n.size() != found->second.second)
             return fail(verb + " takes " + std::to_string(found->second.second) + " whole numbers");
@@ -238,9 +242,30 @@ bool parseReplayScript(const std::string& text, ReplayScript& script, std::strin
         if (line[start] == '#')
             continue;
         if (!reader.line(line)) {
-            error = "line " + std::to_string(number) + ": " + reader.problem + ": " + quoted(line);
+            error = "line " + std::to_string(number) + ": " + reader.problem + ": " + quoteLine(line);
             return false;
         }
+    }
+    return true;
+}
+
+bool readReplayScriptFile(const std::string& path, ReplayScript& script, std::string& error)
+{
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        error = path + " is a folder, not a demo";
+        return false;
+    }
+    std::ifstream file(path);
+    if (!file) {
+        error = "cannot read " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    if (!parseReplayScript(text.str(), script, error)) {
+        error = path + ": " + error;
+        return false;
     }
     return true;
 }
@@ -299,6 +324,15 @@ std::string configDigest(const uint8_t* data, size_t size, bool present)
     std::snprintf(digest, sizeof digest, "%zu %016llx", size,
                   static_cast<unsigned long long>(hashBytes(data, size)));
     return digest;
+}
+
+std::string configDigestOfFile(const std::string& path)
+{
+    std::vector<uint8_t> data(1 << 20);
+    size_t got = 0;
+    if (!readWholeFile(path.c_str(), data.data(), data.size(), got))
+        return configDigest(nullptr, 0, false);
+    return configDigest(data.data(), got, true);
 }
 
 std::string dumpDifference(const std::string& recorded, const std::string& replayed)

@@ -28,6 +28,7 @@
 // event exactly.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -53,12 +54,24 @@ struct ReplayScript {
 // what is wrong with it, when a line cannot be read; `script` is then unusable.
 bool parseReplayScript(const std::string& text, ReplayScript& script, std::string& error);
 
+// The script in the file at `path`; false, with a message that names the file,
+// when it is no file, cannot be read or does not parse.
+bool readReplayScriptFile(const std::string& path, ReplayScript& script, std::string& error);
+
+// The mouse driver's motion counters are 16-bit: motion past their ends is lost,
+// not wrapped. Both platforms hold handed-over motion so, and a script line may
+// move no further.
+constexpr int MOST_MICKEYS = 32767;
+constexpr int addMickeys(int held, int moved) { return std::clamp(held + moved, -MOST_MICKEYS, MOST_MICKEYS); }
+
 // One event as its line (without the newline), in the form the reader takes.
 std::string formatReplayEvent(const ReplayEvent& event);
 
 // The words that follow "config": the size and digest of the configuration file
 // the run starts from, or "none" when there is none.
 std::string configDigest(const uint8_t* data, size_t size, bool present);
+// The same for the file at `path`, "none" when there is none to read.
+std::string configDigestOfFile(const std::string& path);
 
 // Where two end dumps part: "" when they are the same, else the first line that
 // differs in each.

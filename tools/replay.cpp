@@ -9,19 +9,13 @@
 // A script that briskel --record wrote also says which configuration file the run
 // started from and how it ended: a different file is warned about, and an end
 // other than the recorded one makes the status 3.
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "platform/headless/headless.h"
 #include "platform/headless/replay_script.h"
 #include "platform/synth/sound_stream.h"
-#include "platform/whole_files.h"
 #include "shell/configuration.h"
 #include "shell/shell.h"
 #include "shell/state_dump.h"
@@ -33,12 +27,7 @@ std::string startingConfig(const std::string& directory)
 {
     if (directory.empty())
         return configDigest(nullptr, 0, false);
-    std::vector<uint8_t> data(1 << 20);
-    size_t got = 0;
-    const std::string path = directory + "/" + CONFIGURATION_FILE;
-    if (!readWholeFile(path.c_str(), data.data(), data.size(), got))
-        return configDigest(nullptr, 0, false);
-    return configDigest(data.data(), got, true);
+    return configDigestOfFile(directory + "/" + CONFIGURATION_FILE);
 }
 
 } // namespace
@@ -59,23 +48,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: briskel-replay [--dir DIR] FILE [PNG [SOUND]]\n");
         return 2;
     }
-    std::error_code ignored;
-    if (std::filesystem::is_directory(argv[1], ignored)) {
-        std::fprintf(stderr, "briskel-replay: %s is a folder, not a script\n", argv[1]);
-        return 2;
-    }
-    std::ifstream file(argv[1]);
-    if (!file) {
-        std::fprintf(stderr, "briskel-replay: cannot read %s: %s\n", argv[1], std::strerror(errno));
-        return 2;
-    }
-    std::stringstream text;
-    text << file.rdbuf();
-
     ReplayScript script;
     std::string error;
-    if (!parseReplayScript(text.str(), script, error)) {
-        std::fprintf(stderr, "briskel-replay: %s: %s\n", argv[1], error.c_str());
+    if (!readReplayScriptFile(argv[1], script, error)) {
+        std::fprintf(stderr, "briskel-replay: %s\n", error.c_str());
         return 2;
     }
     if (script.sound == 0)

@@ -7,6 +7,7 @@
 
 #include "platform/frame.h"
 #include "platform/platform.h"
+#include "platform/replay_script.h"
 #include "platform/whole_files.h"
 
 namespace headless {
@@ -83,9 +84,8 @@ void deliver(const ScriptEvent& event)
             machine.keyboard.push_back(uint8_t(event.b));
         break;
     case ScriptEvent::MOUSE_MOTION:
-        // The mouse driver's counters are 16-bit: motion past them is lost, not wrapped.
-        machine.mickeysX = std::clamp(machine.mickeysX + event.a, -32767, 32767);
-        machine.mickeysY = std::clamp(machine.mickeysY + event.b, -32767, 32767);
+        machine.mickeysX = addMickeys(machine.mickeysX, event.a);
+        machine.mickeysY = addMickeys(machine.mickeysY, event.b);
         break;
     case ScriptEvent::MOUSE_BUTTONS:
         machine.mouseButtons = event.a;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/platform.h"
+#include "platform/replay_script.h"
 
 // A count of 0 means an axis that does not answer, so a stick held fully up or left
 // reads 1: it must still count as a stick, also when it is held so at plug-in.
@@ -37,7 +38,7 @@ JoystickCounts mergeCounts(const JoystickCounts& a, const JoystickCounts& b)
 void MickeyCounter::add(int countsX, int countsY)
 {
     // A driver's 16-bit count of mickeys at most, so a demo can always write it.
-    constexpr int MOST = 32767 * MOUSE_COUNTS_PER_MICKEY;
+    constexpr int MOST = MOST_MICKEYS * MOUSE_COUNTS_PER_MICKEY;
     countsX_ = std::clamp(countsX_ + countsX, -MOST, MOST);
     countsY_ = std::clamp(countsY_ + countsY, -MOST, MOST);
 }

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <vector>
 
@@ -16,7 +15,6 @@
 #include "platform/platform.h"
 #include "platform/sdl/desktop_settings.h"
 #include "platform/sdl/sdl_platform.h"
-#include "platform/whole_files.h"
 #include "shell/configuration.h"
 #include "shell/state_dump.h"
 
@@ -44,16 +42,6 @@ struct Demo {
     bool withoutConfiguration = false;  // played back as recorded: with no bk.cfg
 };
 Demo demo;
-
-// The configuration file the run starts from, as the script's header names it.
-std::string startingConfig()
-{
-    std::vector<uint8_t> data(1 << 20);
-    size_t got = 0;
-    if (!readWholeFile(CONFIGURATION_FILE, data.data(), data.size(), got))
-        return configDigest(nullptr, 0, false);
-    return configDigest(data.data(), got, true);
-}
 
 // The first failure is said at once and again at the end; the game goes on
 // without its demo rather than stopping the player. The file is cut back to its
@@ -110,26 +98,12 @@ void stopPlayback(const char* why, uint32_t ticksRun)
 
 bool sdlDemoPlayBack(const std::string& path, std::string& error)
 {
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) {
-        error = path + " is a folder, not a demo";
+    if (!readReplayScriptFile(path, demo.script, error))
         return false;
-    }
-    std::ifstream file(path);
-    if (!file) {
-        error = "cannot read " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    std::stringstream text;
-    text << file.rdbuf();
-    if (!parseReplayScript(text.str(), demo.script, error)) {
-        error = path + ": " + error;
-        return false;
-    }
     // A run that started with no bk.cfg is played back with none, whatever the
     // folder holds now: the recorded run itself wrote one when it ended.
     demo.withoutConfiguration = demo.script.config == configDigest(nullptr, 0, false);
-    if (!demo.script.config.empty() && !demo.withoutConfiguration && demo.script.config != startingConfig())
+    if (!demo.script.config.empty() && !demo.withoutConfiguration && demo.script.config != configDigestOfFile(CONFIGURATION_FILE))
         std::fprintf(stderr, "briskel: warning: %s was recorded from another %s (%s); it may not end as recorded\n",
                      path.c_str(), CONFIGURATION_FILE, demo.script.config.c_str());
     demo.playing = true;
@@ -166,7 +140,7 @@ bool sdlDemoRecord(const std::string& path, std::string& error)
     writeLine("# A BRISKEL demo. Play it in the window with: briskel --playback FILE");
     writeLine("# Each line: the tick at which an input reached the game, then the input.");
     // A playback that hides bk.cfg runs from none, and so does what it records.
-    writeLine("config " + (demo.withoutConfiguration ? configDigest(nullptr, 0, false) : startingConfig()));
+    writeLine("config " + (demo.withoutConfiguration ? configDigest(nullptr, 0, false) : configDigestOfFile(CONFIGURATION_FILE)));
     ReplayEvent joystick;
     bool connected = false;
     if (demo.playing) {

@@ -1,5 +1,4 @@
 // Keyboard, mouse and game controllers from SDL events into the DOS-style state.
-#include <algorithm>
 #include <deque>
 #include <vector>
 
@@ -400,8 +399,8 @@ void sdlInputTakeArrivals(uint32_t tick, std::vector<ReplayEvent>& events)
     if (input.mouseCaptured)
         input.mickeys.take(mx, my);
     if (mx || my) {
-        handed.mickeysX = std::clamp(handed.mickeysX + mx, -32767, 32767);
-        handed.mickeysY = std::clamp(handed.mickeysY + my, -32767, 32767);
+        handed.mickeysX = addMickeys(handed.mickeysX, mx);
+        handed.mickeysY = addMickeys(handed.mickeysY, my);
         events.push_back({ReplayEvent::MOUSE, tick, mx, my});
     }
     const int buttons = input.mouseCaptured ? input.mouseButtons | input.mouseTapped : 0;
@@ -434,9 +433,8 @@ void sdlInputApply(const ReplayEvent& event)
         handed.scripted.push_back(uint8_t(event.a));
         break;
     case ReplayEvent::MOUSE:
-        // As on the headless platform: 16-bit counters that stop at their ends.
-        handed.mickeysX = std::clamp(handed.mickeysX + event.a, -32767, 32767);
-        handed.mickeysY = std::clamp(handed.mickeysY + event.b, -32767, 32767);
+        handed.mickeysX = addMickeys(handed.mickeysX, event.a);
+        handed.mickeysY = addMickeys(handed.mickeysY, event.b);
         break;
     case ReplayEvent::BUTTONS:
         handed.buttons = event.a;
